@@ -1,0 +1,5 @@
+#include "engine/Systems.h"
+
+namespace eng {
+void advanceAnimators(Scene&, float) {}
+}  // namespace eng

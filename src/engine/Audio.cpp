@@ -1,0 +1,5 @@
+#include "engine/Systems.h"
+
+namespace eng {
+void updateAudio(Scene&) {}
+}  // namespace eng

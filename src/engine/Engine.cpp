@@ -1,0 +1,99 @@
+#include "engine/Engine.h"
+
+#include <cstdio>
+
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneData.h"
+#include "engine/Systems.h"
+#include "engine/Time.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : scene_(std::make_unique<Scene>("")) {
+    g_current = this;
+    clock() = Clock{};
+    input().clear();
+}
+
+Engine::~Engine() {
+    scene_->clear();
+    scene_.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::current() { return *g_current; }
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::setScene(std::unique_ptr<Scene> s) {
+    scene_->clear();
+    scene_ = std::move(s);
+    scene_->activateAll();
+    if (onSceneChanged) onSceneChanged(*scene_);
+}
+
+void Engine::loadSceneNow(const std::string& name) {
+    if (!factory_) throw LoadError("no scene loader is set up to load \"" + name + "\"");
+    setScene(factory_(name));
+}
+
+void Engine::frame(float realDt) {
+    Clock& c = clock();
+    c.advance(realDt);
+    Scene& s = *scene_;
+
+    dispatchPointerEvents(s);
+    s.physics().simulate();
+    s.runPendingStarts();
+    s.runUpdates();
+    s.resumeSequences();
+    advanceAnimators(s, c.deltaTime);
+    s.processDestroys(c.deltaTime);
+    updateAudio(s);
+
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        try {
+            loadSceneNow(name);
+        } catch (const LoadError& e) {
+            // A broken scene must not end the game in the player's hands; the
+            // current scene goes on and the message says what is wrong.
+            std::fprintf(stderr, "cannot load scene \"%s\": %s\n", name.c_str(), e.what());
+        }
+    }
+}
+
+GameObject* find(const std::string& name) { return Engine::current().scene().find(name); }
+GameObject* findWithTag(const std::string& tag) { return Engine::current().scene().findWithTag(tag); }
+std::vector<GameObject*> findAllWithTag(const std::string& tag) {
+    return Engine::current().scene().findAllWithTag(tag);
+}
+void destroy(GameObject* obj, float delay) {
+    if (obj && obj->scene()) obj->scene()->destroy(obj, delay);
+}
+void loadScene(const std::string& name) { Engine::current().requestScene(name); }
+const std::string& activeSceneName() { return Engine::current().scene().name(); }
+
+GameObject* instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
+    Scene& scene = Engine::current().scene();
+    try {
+        const ObjectDesc& desc = prefabs().get(prefab.name);
+        auto roots = buildObjects(scene, {desc}, parent, {prefabs().fileOf(prefab.name)});
+        GameObject* g = roots.front();
+        g->transform().setPosition(position);
+        g->transform().setRotation(rotation);
+        scene.activate(g);
+        return g;
+    } catch (const LoadError& e) {
+        std::fprintf(stderr, "cannot create \"%s\": %s\n", prefab.name.c_str(), e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// The running game: the active scene, scene changes and the frame.
+//
+// One Engine exists while the game (or a test) runs; the free functions
+// below act on it, so behaviours read like small scripts:
+//   if (auto* pm = eng::find("PlayerManager")) ...
+//   eng::destroy(gameObject(), 0.3f);
+//   eng::loadScene("SceneLoader");
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+namespace eng {
+
+class Engine {
+public:
+    // Builds a scene by name ("MainScreen", "1-3"); throws LoadError.
+    using SceneFactory = std::function<std::unique_ptr<Scene>(const std::string& name)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    void setSceneFactory(SceneFactory f) { factory_ = std::move(f); }
+
+    Scene& scene() { return *scene_; }
+    // Replaces the active scene now and runs its creation steps.
+    void setScene(std::unique_ptr<Scene> s);
+    // Loads by name now (tests, start-up); throws LoadError.
+    void loadSceneNow(const std::string& name);
+    // Takes effect at the end of the frame.
+    void requestScene(const std::string& name) { pendingScene_ = name; }
+    const std::string& pendingScene() const { return pendingScene_; }
+
+    // One frame of the given real length: input events already fed, then
+    // physics, starts, updates, sequences, animators, destroys, scene change.
+    // Rendering is the caller's.
+    void frame(float realDt);
+
+    // Called after each scene change with the new scene (renderer, audio).
+    std::function<void(Scene&)> onSceneChanged;
+    // Asked to quit (the app shell's Quit).
+    bool quitRequested = false;
+
+private:
+    std::unique_ptr<Scene> scene_;
+    SceneFactory factory_;
+    std::string pendingScene_;
+};
+
+// --- for behaviours ---------------------------------------------------------
+GameObject* find(const std::string& name);
+GameObject* findWithTag(const std::string& tag);
+std::vector<GameObject*> findAllWithTag(const std::string& tag);
+void destroy(GameObject* obj, float delay = 0);
+void loadScene(const std::string& name);
+const std::string& activeSceneName();
+
+// Creates an object from a template (prefab); its first creation step runs
+// inside this call. Returns null (and says why on stderr) when the template
+// cannot be built.
+GameObject* instantiate(const Prefab& prefab, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+
+// Thrown for broken data files; the message names file, object and field.
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/Registry.h"
+
+namespace eng {
+
+void registerEngineComponents(Registry&) {}
+
+}  // namespace eng

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Lopkin's Rescue");
+    return 0;
+}
