@@ -1,8 +1,11 @@
 #pragma once
 // The per-frame entry points of the engine's systems, in frame order.
+struct SDL_Renderer;
+
 namespace eng {
 
 class Scene;
+struct Viewport;
 
 // 1) Pointer (touch and mouse) events of this frame, turned into UI events.
 void dispatchPointerEvents(Scene& scene);
@@ -11,5 +14,7 @@ void dispatchPointerEvents(Scene& scene);
 void advanceAnimators(Scene& scene, float dt);
 // After the frame: audio sources that finished, listener state.
 void updateAudio(Scene& scene);
+// 8) Rendering: the world is drawn by the renderer, then the UI on top.
+void drawUi(Scene& scene, SDL_Renderer* renderer, const Viewport& view);
 
 }  // namespace eng

@@ -2,4 +2,5 @@
 
 namespace eng {
 void dispatchPointerEvents(Scene&) {}
+void drawUi(Scene&, SDL_Renderer*, const Viewport&) {}
 }  // namespace eng

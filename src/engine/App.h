@@ -1,0 +1,24 @@
+#pragma once
+// The platform shell: the window and its loop, and pictures of a scene.
+#include <string>
+
+namespace eng {
+
+class Engine;
+
+struct AppOptions {
+    int width = 1280, height = 720;  // window (or off-screen picture) size
+    bool fullscreen = false;
+    std::string screenshot;  // write what the window shows here, then go on
+    double seconds = 0;      // stop after this long (0: run until quit)
+    long frames = 0;         // or after this many frames
+};
+
+// Opens the window and runs frames until the player quits. Returns the
+// process exit code.
+int runWindowed(Engine& engine, const AppOptions& options);
+
+// Draws the current scene off-screen and writes a PNG; false on failure.
+bool writeScreenshot(Engine& engine, const std::string& path, int width, int height);
+
+}  // namespace eng
