@@ -1,7 +1,8 @@
+#include "engine/Physics.h"
 #include "engine/Registry.h"
 
 namespace eng {
 
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& r) { registerPhysicsComponents(r); }
 
 }  // namespace eng

@@ -39,6 +39,8 @@ struct FieldInfo {
     std::function<void(void*, const std::vector<Component*>&)> setRefs;
     std::function<Component*(void*)> getRef;
     std::string refType;  // wanted component type, for messages
+    // Optional: says what is wrong with a loaded value ("" when it is fine).
+    std::function<std::string(const void*)> check;
 };
 
 struct TypeInfo {
@@ -109,6 +111,16 @@ public:
             f.refType = GameObject::typeNameOf<C>();
         }
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A field whose loaded value must pass a check; a failed check is a load
+    // error naming the file and the field.
+    template <class M>
+    FieldList& field(const std::string& name, M T::*member,
+                     std::type_identity_t<std::function<std::string(const M&)>> check) {
+        field(name, member);
+        info_.fields.back().check = [check](const void* a) { return check(*static_cast<const M*>(a)); };
         return *this;
     }
 

@@ -183,6 +183,8 @@ void applyField(Component& c, const std::string& field, const json& value,
     }
     if (!f->list) {
         setOne(*f, addr, value, refs, at);
+        if (f->check)
+            if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
         return;
     }
     if (!value.is_array()) fail(at, std::string("expects a list of ") + fieldKindName(f->kind) + ", got " + shortJson(value));
