@@ -132,6 +132,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    // Box2D would still turn a body without inertia at a speed it is given.
+    if (frozen(constraints_, Constraints::FreezeRotation)) degreesPerSecond = 0;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
@@ -152,7 +154,7 @@ void Rigidbody2D::setConstraints(Constraints c) {
     constraints_ = c;
     constraintsText_ = nameOf(c);
     if (!body_) return;
-    body_->SetFixedRotation(frozen(c, Constraints::FreezeRotation));
+    body_->SetFixedRotation(frozen(c, Constraints::FreezeRotation));  // also stops the turning
     applyMass();
 }
 
@@ -200,7 +202,7 @@ void Rigidbody2D::createBody() {
     def.angle = bodyAngle(transform());
     if (type_ != BodyType::Static) {
         def.linearVelocity = toB2(velocity_);
-        def.angularVelocity = angularVelocity_ * kDeg2Rad;
+        if (!frozen(constraints_, Constraints::FreezeRotation)) def.angularVelocity = angularVelocity_ * kDeg2Rad;
     }
     def.gravityScale = gravityScale_;
     def.fixedRotation = frozen(constraints_, Constraints::FreezeRotation);
