@@ -12,9 +12,10 @@ namespace eng {
 
 namespace {
 
-// Box2D rounds boxes by a skin. Half the contact offset keeps two boxes at
-// rest within the contact offset of each other.
-constexpr float kBoxSkin = ContactTracker::kContactOffset * 0.5f;
+// Box2D rounds boxes by a skin, and shapes come to rest anywhere within it.
+// A quarter of the contact offset keeps two boxes at rest well inside the
+// contact offset of each other.
+constexpr float kBoxSkin = ContactTracker::kContactOffset * 0.25f;
 // Box2D needs an area; shapes scaled to nothing keep this much.
 constexpr float kMinExtent = 0.0005f;
 constexpr float kDensity = 1;  // the body's mass is set on the body
@@ -123,6 +124,7 @@ void Collider2D::refresh() {
             def.angle = angle;
             ownBody_ = world()->box2d().CreateBody(&def);
         } else if (ownBody_->GetPosition() != p || ownBody_->GetAngle() != angle) {
+            wakeTouching(ownBody_);
             ownBody_->SetTransform(p, angle);
         }
         host = ownBody_;
@@ -130,6 +132,7 @@ void Collider2D::refresh() {
     }
     ColliderShape shape = shapeIn(toBodyFrame(transform(), *frame));
     if (fixture_ && shape == built_ && fixture_->IsSensor() == isTrigger_) return;
+    wakeTouching(host);
     if (fixture_) host->DestroyFixture(fixture_);
     fixture_ = makeFixture(host, shape, isTrigger_, this);
     built_ = shape;
@@ -142,6 +145,7 @@ void Collider2D::refresh() {
 
 void Collider2D::detach() {
     if (fixture_) {
+        wakeTouching(fixture_->GetBody());
         fixture_->GetBody()->DestroyFixture(fixture_);
         fixture_ = nullptr;
     }

@@ -52,11 +52,20 @@ void ContactTracker::consider(b2Fixture* fa, b2Fixture* fb) {
         if (!earnsCollisions(ba) && !earnsCollisions(bb)) return;
         kind = Kind::Collision;
     }
-    if (fixtureGap(*fa, *fb) > kContactOffset) return;
+    float gap = fixtureGap(*fa, *fb);
+    if (gap > kContactOffset + kReleaseSlack) return;
     Collider2D* a = colliderOf(fa);
     Collider2D* b = colliderOf(fb);
     if (a->id().index > b->id().index) std::swap(a, b);
-    found_.push_back({keyOf(a, b), a, b, kind});
+    uint64_t key = keyOf(a, b);
+    if (gap > kContactOffset && !wasTouching(key)) return;
+    found_.push_back({key, a, b, kind});
+}
+
+bool ContactTracker::wasTouching(uint64_t key) const {
+    auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
+                               [](const Pair& p, uint64_t k) { return p.key < k; });
+    return it != touching_.end() && it->key == key;
 }
 
 void ContactTracker::update(b2World& world, const std::vector<Rigidbody2D*>& bodies) {
@@ -117,10 +126,7 @@ void ContactTracker::forget(Collider2D* collider) {
 bool ContactTracker::touching(const Collider2D* a, const Collider2D* b) const {
     if (!a || !b) return false;
     if (a->id().index > b->id().index) std::swap(a, b);
-    uint64_t key = keyOf(a, b);
-    auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
-                               [](const Pair& p, uint64_t k) { return p.key < k; });
-    return it != touching_.end() && it->key == key;
+    return wasTouching(keyOf(a, b));
 }
 
 void ContactTracker::dispatch() {

@@ -23,6 +23,9 @@ class ContactTracker {
 public:
     // Shapes whose gap is at most this count as touching.
     static constexpr float kContactOffset = 0.01f;
+    // Touching shapes let go only this much beyond the offset, so a shape
+    // resting on the edge of it does not flicker in and out.
+    static constexpr float kReleaseSlack = 0.0025f;
 
     // Finds this step's touching pairs and queues the events.
     void update(b2World& world, const std::vector<Rigidbody2D*>& bodies);
@@ -48,6 +51,7 @@ private:
     };
 
     void consider(b2Fixture* fa, b2Fixture* fb);
+    bool wasTouching(uint64_t key) const;
     void queue(Event e, const Pair& p) { events_.push_back({e, p.a, p.b}); }
     static void deliver(Event e, Collider2D& self, Collider2D& other);
 

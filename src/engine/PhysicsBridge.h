@@ -41,6 +41,12 @@ inline Transform::Matrix toBodyFrame(const Transform& object, const Transform& f
     return out;
 }
 
+// Box2D leaves sleeping bodies where they are when what they rest on moves
+// or goes away; wake them so they notice.
+inline void wakeTouching(b2Body* body) {
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
 // The radius a shape really has: a circle's; a box's skin is not counted.
 inline float trueRadius(const b2Shape& s) { return s.GetType() == b2Shape::e_circle ? s.m_radius : 0.0f; }
 

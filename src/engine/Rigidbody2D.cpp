@@ -228,6 +228,7 @@ void Rigidbody2D::destroyBody() {
         if (c->joined_) world()->markDirty(c);
     }
     colliders_.clear();
+    wakeTouching(body_);
     world()->box2d().DestroyBody(body_);
     body_ = nullptr;
 }
@@ -248,6 +249,7 @@ void Rigidbody2D::moveBodyToTransform() {
     if (!body_) return;
     b2Vec2 p = bodyPosition(transform());
     float angle = bodyAngle(transform());
+    wakeTouching(body_);
     body_->SetTransform(p, angle);
     if (type_ != BodyType::Static) body_->SetAwake(true);
     lastPosition_ = fromB2(p);

@@ -136,6 +136,39 @@ TEST_F(PhysicsBody, DynamicBodyRestsOnGroundAndWritesItsPoseBack) {
     EXPECT_NEAR(crate->transform().position().y, 1.0f, eng::ContactTracker::kContactOffset);
 }
 
+// A crate asleep on a platform must notice when the platform goes.
+struct PlatformCase {
+    const char* name;
+    void (*change)(eng::GameObject* platform);
+};
+
+class SleepingCrate : public PhysicsBody, public ::testing::WithParamInterface<PlatformCase> {};
+
+TEST_P(SleepingCrate, WakesWhenItsSupportChanges) {
+    eng::GameObject* platform = staticBox("Platform", {0, 0}, {4, 1});
+    eng::GameObject* crate = object("Crate", {0, 1});
+    addBox(crate);
+    auto* rb = addBody(crate, BodyType::Dynamic);
+    wake(crate);
+    steps(150);
+    ASSERT_FALSE(rb->body()->IsAwake());
+    GetParam().change(platform);
+    steps(25);
+    EXPECT_LT(crate->transform().position().y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SleepingCrate,
+    ::testing::Values(
+        PlatformCase{"Disabled", [](eng::GameObject* p) { p->getComponent<eng::Collider2D>()->setEnabled(false); }},
+        PlatformCase{"Deactivated", [](eng::GameObject* p) { p->setActive(false); }},
+        PlatformCase{"Lowered", [](eng::GameObject* p) { p->transform().setPosition({0, -3, 0}); }},
+        PlatformCase{"Shrunk", [](eng::GameObject* p) {
+                         p->getComponent<eng::BoxCollider2D>()->setSize({4, 0.1f});
+                         p->transform().setPosition({0, -3, 0});
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsBody, KinematicBodyMovesByItsVelocityAndIgnoresGravity) {
     eng::GameObject* g = object("Lift", {0, 0});
     addBox(g);

@@ -87,6 +87,24 @@ INSTANTIATE_TEST_SUITE_P(Gaps, ContactOffset,
                          ::testing::Values(std::pair{-0.2f, true}, std::pair{0.0f, true}, std::pair{0.009f, true},
                                            std::pair{0.012f, false}, std::pair{0.5f, false}));
 
+TEST_F(PhysicsContact, ShapeOnTheEdgeOfTheOffsetDoesNotFlicker) {
+    staticBox("Ground", {0, 0}, {4, 1});
+    eng::GameObject* hero = object("Hero", {0, 1.009f});
+    addCircle(hero, 0.5f);
+    addBody(hero, BodyType::Kinematic)->setUseFullKinematicContacts(true);
+    test::ContactLog* log = addLog(hero);
+    wake(hero);
+    steps(1);
+    for (float gap : {0.0115f, 0.0095f, 0.0118f, 0.0105f}) {
+        hero->transform().setPosition({0, 1 + gap, 0});
+        steps(1);
+    }
+    EXPECT_EQ(log->events, std::vector<std::string>{"CollisionEnter Ground"});
+    hero->transform().setPosition({0, 1.015f, 0});
+    steps(1);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"CollisionEnter Ground", "CollisionExit Ground"}));
+}
+
 TEST_F(PhysicsContact, FallingBoxBeginsOnceAndEndsOnce) {
     staticBox("Ground", {0, 0}, {10, 1});
     eng::GameObject* crate = object("Crate", {0, 2});
