@@ -2,7 +2,9 @@
 // level of static tiles.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
@@ -30,6 +32,17 @@ struct Walker : eng::Behaviour {
     }
 };
 
+// Moved by code every frame on a kinematic body, as the heroes and most
+// enemies are; its contacts come from the engine's own pair search.
+struct Patroller : eng::Behaviour {
+    float x0 = 0;
+    void Start() override { x0 = transform().position().x; }
+    void Update() override {
+        float t = static_cast<float>(eng::Time::time());
+        transform().setPosition({x0 + 0.25f * std::sin(t * 3), transform().position().y, 0});
+    }
+};
+
 eng::GameObject* addStaticBox(eng::Scene& s, eng::Vec2 at, eng::Vec2 size) {
     eng::GameObject* g = s.createObject("Tile");
     g->transform().setPosition(at);
@@ -46,7 +59,12 @@ void buildCrates(eng::Scene& s, int n) {
         eng::GameObject* g = s.createObject("Crate");
         g->transform().setPosition({static_cast<float>(i), 0.26f});
         g->addComponent<eng::BoxCollider2D>()->setSize({0.5f, 0.5f});
-        g->addComponent<eng::Rigidbody2D>()->setConstraints(eng::Constraints::FreezeRotation);
+        auto* rb = g->addComponent<eng::Rigidbody2D>();
+        rb->setConstraints(eng::Constraints::FreezeRotation);
+        if constexpr (std::is_same_v<B, Patroller>) {
+            rb->setBodyType(eng::BodyType::Kinematic);
+            rb->setUseFullKinematicContacts(true);
+        }
         g->addComponent<B>();
         s.activate(g);
     }
@@ -64,6 +82,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_HeadlessFrame, Ticker)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_HeadlessFrame, Walker)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_HeadlessFrame, Patroller)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // A level of tiles: a ground strip, steps and floating platforms.
 void buildLevel(eng::Scene& s, int tiles) {

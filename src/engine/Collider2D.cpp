@@ -61,6 +61,7 @@ void Collider2D::setOffset(Vec2 offset) {
 }
 
 void Collider2D::shapeChanged() {
+    reshape_ = true;
     if (joined_) world()->markDirty(this);
 }
 
@@ -106,8 +107,15 @@ void Collider2D::onTransformChanged() {
     world()->markDirty(this);
 }
 
+namespace {
+bool sameShapeOfFrame(const Transform::Matrix& x, const Transform::Matrix& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+}
+}  // namespace
+
 void Collider2D::refresh() {
-    Rigidbody2D* rb = attachedRigidbody();
+    // A body on this very object is the nearest there can be.
+    Rigidbody2D* rb = carrier_ && carrier_->gameObject() == gameObject() ? carrier_ : attachedRigidbody();
     if (rb != carrier_) detach();
     b2Body* host;
     const Transform* frame;
@@ -130,12 +138,20 @@ void Collider2D::refresh() {
         host = ownBody_;
         frame = &transform();
     }
+    // Moving the object that poses the body leaves the shape in the body as it was.
+    const Transform::Matrix& m = transform().worldMatrix();
+    if (fixture_ && !reshape_ && frame == &transform() && sameShapeOfFrame(m, builtFrom_)) return;
     ColliderShape shape = shapeIn(toBodyFrame(transform(), *frame));
-    if (fixture_ && shape == built_ && fixture_->IsSensor() == isTrigger_) return;
+    builtFrom_ = m;
+    if (fixture_ && shape == built_ && fixture_->IsSensor() == isTrigger_) {
+        reshape_ = false;
+        return;
+    }
     wakeTouching(host);
     if (fixture_) host->DestroyFixture(fixture_);
     fixture_ = makeFixture(host, shape, isTrigger_, this);
     built_ = shape;
+    reshape_ = false;
     if (rb) {
         if (carrier_ != rb) rb->colliders_.push_back(this);
         rb->massDirty_ = true;

@@ -84,6 +84,8 @@ private:
     b2Body* ownBody_ = nullptr;  // static body of a collider without a Rigidbody2D
     b2Fixture* fixture_ = nullptr;
     ColliderShape built_;
+    bool reshape_ = true;           // size, offset or trigger changed since the build
+    Transform::Matrix builtFrom_;   // world matrix the shape was built from
 };
 
 }  // namespace eng

@@ -251,7 +251,10 @@ void Rigidbody2D::moveBodyToTransform() {
     float angle = bodyAngle(transform());
     wakeTouching(body_);
     body_->SetTransform(p, angle);
-    if (type_ != BodyType::Static) body_->SetAwake(true);
+    // A kinematic body moved by code only needs Box2D's attention while it
+    // touches dynamic bodies (new contacts wake it themselves).
+    if (type_ == BodyType::Dynamic || (type_ == BodyType::Kinematic && body_->GetContactList()))
+        body_->SetAwake(true);
     lastPosition_ = fromB2(p);
     lastAngle_ = angle;
 }

@@ -169,6 +169,19 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PhysicsBody, SleepingCrateMovedByCodeFallsAgain) {
+    staticBox("Ground", {0, 0}, {4, 1});
+    eng::GameObject* crate = object("Crate", {0, 1});
+    addBox(crate);
+    auto* rb = addBody(crate, BodyType::Dynamic);
+    wake(crate);
+    steps(150);
+    ASSERT_FALSE(rb->body()->IsAwake());
+    crate->transform().setPosition({0, 5, 0});
+    steps(10);
+    EXPECT_LT(crate->transform().position().y, 4.9f);
+}
+
 TEST_F(PhysicsBody, KinematicBodyMovesByItsVelocityAndIgnoresGravity) {
     eng::GameObject* g = object("Lift", {0, 0});
     addBox(g);
@@ -178,6 +191,25 @@ TEST_F(PhysicsBody, KinematicBodyMovesByItsVelocityAndIgnoresGravity) {
     steps(50);
     EXPECT_NEAR(g->transform().position().x, 1, 1e-3);
     EXPECT_NEAR(g->transform().position().y, 0, 1e-6);
+}
+
+TEST_F(PhysicsBody, KinematicBodyMovedByCodePushesADynamicOne) {
+    staticBox("Ground", {0, 0}, {20, 1});
+    eng::GameObject* crate = object("Crate", {2, 1});
+    addBox(crate);
+    auto* crateBody = addBody(crate, BodyType::Dynamic);
+    wake(crate);
+    eng::GameObject* pusher = object("Pusher", {-2, 1});
+    addBox(pusher);
+    addBody(pusher, BodyType::Kinematic);
+    wake(pusher);
+    steps(150);  // both asleep by now
+    ASSERT_FALSE(crateBody->body()->IsAwake());
+    for (int i = 0; i < 100; ++i) {  // its front goes from -1.5 to 3.5
+        pusher->transform().translate({0.05f, 0, 0});
+        steps(1);
+    }
+    EXPECT_GT(crate->transform().position().x, 3.9f);
 }
 
 TEST_F(PhysicsBody, ColliderOnChildMovesWithBodyOnParent) {
