@@ -24,25 +24,68 @@ constexpr float kBounciness = 0;
 
 float extent(float v) { return std::isfinite(v) && v > kMinExtent ? v : kMinExtent; }
 
-b2Fixture* makeFixture(b2Body* body, const ColliderShape& s, bool trigger, Collider2D* owner) {
-    b2PolygonShape box;
-    b2CircleShape circle;
-    b2FixtureDef def;
-    if (s.kind == ColliderShape::Kind::Box) {
-        box.SetAsBox(extent(s.halfSize.x), extent(s.halfSize.y), toB2(s.center), s.angle);
-        box.m_radius = kBoxSkin;
-        def.shape = &box;
-    } else {
-        circle.m_p = toB2(s.center);
-        circle.m_radius = extent(s.radius);
-        def.shape = &circle;
+float area(const std::vector<Vec2>& poly) {
+    float twice = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        twice += a.x * b.y - b.x * a.y;
     }
+    return std::fabs(twice) * 0.5f;
+}
+
+// Box2D welds close corners and quietly puts a unit box in place of a piece
+// it cannot use, so such pieces are left out here.
+bool usablePiece(const std::vector<Vec2>& piece) {
+    if (piece.size() < 3 || piece.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
+    for (size_t i = 0; i < piece.size(); ++i)
+        if (!std::isfinite(piece[i].x) || !std::isfinite(piece[i].y) ||
+            distance(piece[i], piece[(i + 1) % piece.size()]) < b2_linearSlop)
+            return false;
+    return area(piece) > kMinExtent * kMinExtent;
+}
+
+void finishDef(b2FixtureDef& def, const b2Shape& shape, bool trigger, Collider2D* owner) {
+    def.shape = &shape;
     def.isSensor = trigger;
     def.density = kDensity;
     def.friction = kFriction;
     def.restitution = kBounciness;
     def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
-    return body->CreateFixture(&def);
+}
+
+void makeFixtures(b2Body* body, const ColliderShape& s, bool trigger, Collider2D* owner,
+                  std::vector<b2Fixture*>& out) {
+    b2FixtureDef def;
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            b2PolygonShape box;
+            box.SetAsBox(extent(s.halfSize.x), extent(s.halfSize.y), toB2(s.center), s.angle);
+            box.m_radius = kBoxSkin;
+            finishDef(def, box, trigger, owner);
+            out.push_back(body->CreateFixture(&def));
+            break;
+        }
+        case ColliderShape::Kind::Circle: {
+            b2CircleShape circle;
+            circle.m_p = toB2(s.center);
+            circle.m_radius = extent(s.radius);
+            finishDef(def, circle, trigger, owner);
+            out.push_back(body->CreateFixture(&def));
+            break;
+        }
+        case ColliderShape::Kind::Polygon:
+            for (const std::vector<Vec2>& piece : s.pieces) {
+                if (!usablePiece(piece)) continue;
+                b2Vec2 points[b2_maxPolygonVertices];
+                for (size_t i = 0; i < piece.size(); ++i) points[i] = toB2(piece[i]);
+                b2PolygonShape polygon;
+                polygon.Set(points, static_cast<int32>(piece.size()));
+                polygon.m_radius = kBoxSkin;
+                finishDef(def, polygon, trigger, owner);
+                out.push_back(body->CreateFixture(&def));
+            }
+            break;
+    }
 }
 
 }  // namespace
@@ -73,6 +116,15 @@ Vec2 Collider2D::axisScales(const Transform::Matrix& m) { return {std::hypot(m.a
 
 Bounds Collider2D::bounds() const {
     ColliderShape s = shapeIn(transform().worldMatrix());
+    if (s.kind == ColliderShape::Kind::Polygon) {
+        Bounds b{s.center, s.center};
+        for (auto& piece : s.pieces)
+            for (Vec2 p : piece) {
+                b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+                b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+            }
+        return b;
+    }
     Vec2 half{s.radius, s.radius};
     if (s.kind == ColliderShape::Kind::Box) {
         float c = std::fabs(std::cos(s.angle)), n = std::fabs(std::sin(s.angle));
@@ -140,17 +192,15 @@ void Collider2D::refresh() {
     }
     // Moving the object that poses the body leaves the shape in the body as it was.
     const Transform::Matrix& m = transform().worldMatrix();
-    if (fixture_ && !reshape_ && frame == &transform() && sameShapeOfFrame(m, builtFrom_)) return;
+    if (!reshape_ && frame == &transform() && sameShapeOfFrame(m, builtFrom_)) return;
     ColliderShape shape = shapeIn(toBodyFrame(transform(), *frame));
     builtFrom_ = m;
-    if (fixture_ && shape == built_ && fixture_->IsSensor() == isTrigger_) {
-        reshape_ = false;
-        return;
-    }
+    if (!reshape_ && shape == built_) return;
     wakeTouching(host);
-    if (fixture_) host->DestroyFixture(fixture_);
-    fixture_ = makeFixture(host, shape, isTrigger_, this);
-    built_ = shape;
+    for (b2Fixture* f : fixtures_) host->DestroyFixture(f);
+    fixtures_.clear();
+    makeFixtures(host, shape, isTrigger_, this, fixtures_);
+    built_ = std::move(shape);
     reshape_ = false;
     if (rb) {
         if (carrier_ != rb) rb->colliders_.push_back(this);
@@ -160,10 +210,11 @@ void Collider2D::refresh() {
 }
 
 void Collider2D::detach() {
-    if (fixture_) {
-        wakeTouching(fixture_->GetBody());
-        fixture_->GetBody()->DestroyFixture(fixture_);
-        fixture_ = nullptr;
+    if (!fixtures_.empty()) {
+        b2Body* host = fixtures_.front()->GetBody();
+        wakeTouching(host);
+        for (b2Fixture* f : fixtures_) host->DestroyFixture(f);
+        fixtures_.clear();
     }
     if (carrier_) {
         std::erase(carrier_->colliders_, this);
@@ -174,7 +225,7 @@ void Collider2D::detach() {
         world()->box2d().DestroyBody(ownBody_);
         ownBody_ = nullptr;
     }
-    built_ = {};
+    reshape_ = true;
 }
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 // without one it is static. Its shape follows the object's scale (a negative
 // x scale mirrors the offset). Changes to size, offset or trigger reach the
 // world before the next query or step.
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Registry.h"
@@ -20,12 +22,13 @@ class Rigidbody2D;
 
 // A collider's geometry in some frame (a body's, or the world).
 struct ColliderShape {
-    enum class Kind { Box, Circle };
+    enum class Kind { Box, Circle, Polygon };
     Kind kind = Kind::Box;
     Vec2 center;
-    Vec2 halfSize;    // box
-    float angle = 0;  // box, radians
-    float radius = 0; // circle
+    Vec2 halfSize;     // box
+    float angle = 0;   // box, radians
+    float radius = 0;  // circle
+    std::vector<std::vector<Vec2>> pieces;  // polygon, as convex pieces
     bool operator==(const ColliderShape&) const = default;
 };
 
@@ -50,7 +53,8 @@ public:
     void destroyInternal() override;
     void onTransformChanged() override;
     bool wantsTransformEvents() const override { return true; }
-    b2Fixture* fixture() const { return fixture_; }
+    // Box2D's pieces of the shape (one, or several for a concave polygon).
+    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
     // The body the shape is built on now (after the world's last sync).
     Rigidbody2D* carrier() const { return carrier_; }
 
@@ -82,9 +86,9 @@ private:
     int dirtySlot_ = -1;
     Rigidbody2D* carrier_ = nullptr;
     b2Body* ownBody_ = nullptr;  // static body of a collider without a Rigidbody2D
-    b2Fixture* fixture_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
     ColliderShape built_;
-    bool reshape_ = true;           // size, offset or trigger changed since the build
+    bool reshape_ = true;           // to be built anew: shape, trigger or body changed
     Transform::Matrix builtFrom_;   // world matrix the shape was built from
 };
 

@@ -9,6 +9,7 @@ void registerPhysicsComponents(Registry& r) {
     r.add<Rigidbody2D>("Rigidbody2D");
     r.add<BoxCollider2D>("BoxCollider2D");
     r.add<CircleCollider2D>("CircleCollider2D");
+    r.add<PolygonCollider2D>("PolygonCollider2D");
 }
 
 GameObject* RaycastHit2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }

@@ -13,6 +13,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/Collider2D.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/PolygonCollider2D.h"
 #include "engine/RaycastHit2D.h"
 #include "engine/Rigidbody2D.h"
 
@@ -20,7 +21,7 @@ namespace eng {
 
 class Registry;
 
-// Rigidbody2D, BoxCollider2D and CircleCollider2D with their data fields.
+// Rigidbody2D and the box, circle and polygon colliders with their data fields.
 void registerPhysicsComponents(Registry& r);
 
 namespace physics2d {

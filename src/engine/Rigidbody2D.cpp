@@ -222,9 +222,9 @@ void Rigidbody2D::destroyBody() {
     angularVelocity_ = angularVelocity();
     // Box2D frees the fixtures with the body; the colliders find a new home.
     for (Collider2D* c : colliders_) {
-        c->fixture_ = nullptr;
+        c->fixtures_.clear();
         c->carrier_ = nullptr;
-        c->built_ = {};
+        c->reshape_ = true;
         if (c->joined_) world()->markDirty(c);
     }
     colliders_.clear();

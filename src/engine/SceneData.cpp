@@ -212,6 +212,8 @@ void applyField(Component& c, const std::string& field, const json& value,
         case FieldKind::Object: assignList<Ref<GameObject>>(addr, value, *f, refs, at); break;
         case FieldKind::Component: break;  // handled above
     }
+    if (f->check)
+        if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
 }
 
 json fieldValue(Component& c, const std::string& field) {
