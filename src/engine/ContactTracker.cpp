@@ -52,6 +52,7 @@ void ContactTracker::consider(b2Fixture* fa, b2Fixture* fb) {
         if (!earnsCollisions(ba) && !earnsCollisions(bb)) return;
         kind = Kind::Collision;
     }
+    if (fixturesIgnoreEachOther(fa, fb)) return;  // also pairs made before the rule
     float gap = fixtureGap(*fa, *fb);
     if (gap > kContactOffset + kReleaseSlack) return;
     Collider2D* a = colliderOf(fa);

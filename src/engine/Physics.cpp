@@ -1,6 +1,7 @@
 #include "engine/Physics.h"
 
 #include "engine/Engine.h"
+#include "engine/PhysicsBridge.h"
 #include "engine/Registry.h"
 
 namespace eng {
@@ -15,7 +16,30 @@ void registerPhysicsComponents(Registry& r) {
 GameObject* RaycastHit2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 Transform* RaycastHit2D::transform() const { return collider ? &collider->transform() : nullptr; }
 
+LayerRules& layerRules() {
+    static LayerRules rules;
+    return rules;
+}
+
+bool fixturesIgnoreEachOther(b2Fixture* a, b2Fixture* b) {
+    return physics2d::layersIgnoreEachOther(colliderOf(a)->gameObject()->layer(), colliderOf(b)->gameObject()->layer());
+}
+
 namespace physics2d {
+
+void ignoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    LayerRules& r = layerRules();
+    if (((r.ignores[a] >> b) & 1u) == static_cast<uint32_t>(ignore)) return;
+    r.ignores[a] ^= 1u << b;
+    if (a != b) r.ignores[b] ^= 1u << a;
+    ++r.generation;
+}
+
+bool layersIgnoreEachOther(int a, int b) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (layerRules().ignores[a] >> b) & 1u;
+}
 
 namespace {
 PhysicsWorld* world() { return Engine::exists() ? &Engine::current().scene().physics() : nullptr; }

@@ -25,6 +25,11 @@ class Registry;
 void registerPhysicsComponents(Registry& r);
 
 namespace physics2d {
+// Objects on two layers that ignore each other neither collide nor touch
+// (queries still find them). Applies to every scene, as project settings do.
+void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+bool layersIgnoreEachOther(int layerA, int layerB);
+
 RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = PhysicsWorld::kInfinity,
                      LayerMask mask = LayerMask::everything());
 bool overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::everything());

@@ -2,6 +2,7 @@
 // Small conversions between the engine's types and Box2D's, shared by the
 // physics sources (not part of the engine's public face).
 #include <cmath>
+#include <cstdint>
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -40,6 +41,14 @@ inline Transform::Matrix toBodyFrame(const Transform& object, const Transform& f
     out.ty = s * x + c * y;
     return out;
 }
+
+// Which layers ignore each other; changes bump the generation.
+struct LayerRules {
+    uint32_t ignores[32] = {};
+    unsigned generation = 0;
+};
+LayerRules& layerRules();
+bool fixturesIgnoreEachOther(b2Fixture* a, b2Fixture* b);
 
 // Box2D leaves sleeping bodies where they are when what they rest on moves
 // or goes away; wake them so they notice.

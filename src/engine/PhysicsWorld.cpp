@@ -16,6 +16,15 @@ constexpr double kStepSlack = 1e-6;
 // Rays shorter than this only test their origin.
 constexpr float kShortestRay = 1e-6f;
 
+// Box2D asks before it pairs two fixtures; layers that ignore each other
+// never pair.
+class LayerFilter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !fixturesIgnoreEachOther(a, b) && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
 class NearestOnRay : public b2RayCastCallback {
 public:
     explicit NearestOnRay(LayerMask mask) : mask_(mask) {}
@@ -80,7 +89,10 @@ private:
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
+PhysicsWorld::PhysicsWorld()
+    : filter_(std::make_unique<LayerFilter>()), world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
+    world_->SetContactFilter(filter_.get());
+    layerRulesSeen_ = layerRules().generation;
     // Discrete collision, as bodies default to: a sixth of the step's cost
     // saved, and the game has no body fast enough to pass through a tile.
     world_->SetContinuousPhysics(false);
@@ -104,6 +116,11 @@ void PhysicsWorld::simulate() {
 
 void PhysicsWorld::step() {
     sync();
+    if (layerRulesSeen_ != layerRules().generation) {
+        layerRulesSeen_ = layerRules().generation;
+        for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
     for (Rigidbody2D* rb : bodies_) rb->beforeStep();
     world_->Step(Time::fixedDeltaTime, kVelocityIterations, kPositionIterations);
     ++steps_;

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/RaycastHit2D.h"
 
+class b2ContactFilter;
 class b2World;
 
 namespace eng {
@@ -64,7 +65,9 @@ private:
     template <class T>
     static void unlist(std::vector<T*>& list, int& slot);
 
+    std::unique_ptr<b2ContactFilter> filter_;
     std::unique_ptr<b2World> world_;
+    unsigned layerRulesSeen_ = 0;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Rigidbody2D*> dirtyBodies_;
     std::vector<Collider2D*> dirtyColliders_;

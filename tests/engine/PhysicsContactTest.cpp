@@ -270,3 +270,57 @@ TEST_F(PhysicsContact, HandlersMayChangeTheWorldWhileEventsGoOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rule is process-wide; each test puts it back.
+struct IgnoredLayers {
+    IgnoredLayers(int a, int b) : a(a), b(b) { eng::physics2d::ignoreLayerCollision(a, b); }
+    ~IgnoredLayers() { eng::physics2d::ignoreLayerCollision(a, b, false); }
+    int a, b;
+};
+
+TEST_F(PhysicsContact, IgnoredLayersNeitherCollideNorTouch) {
+    IgnoredLayers rule(8, 9);
+    eng::GameObject* ground = staticBox("Ground", {0, 0}, {10, 1});
+    ground->setLayer(9);
+    eng::GameObject* crate = object("Crate", {-2, 2});
+    crate->setLayer(8);
+    addBox(crate);
+    addBody(crate, BodyType::Dynamic);
+    test::ContactLog* crateLog = addLog(crate);
+    wake(crate);
+    eng::GameObject* hero = object("Hero", {2, 1});
+    hero->setLayer(8);
+    addBox(hero);
+    addBody(hero, BodyType::Kinematic)->setUseFullKinematicContacts(true);
+    test::ContactLog* heroLog = addLog(hero);
+    wake(hero);
+    steps(60);
+    EXPECT_LT(crate->transform().position().y, -1);  // fell through
+    EXPECT_TRUE(crateLog->events.empty());
+    EXPECT_TRUE(heroLog->events.empty());
+    EXPECT_TRUE(eng::physics2d::raycast({2, 5}, {0, -1}, 10));  // queries still see both
+}
+
+TEST_F(PhysicsContact, LayerRuleTakesEffectOnContactsAlreadyMade) {
+    eng::GameObject* ground = staticBox("Ground", {0, 0}, {10, 1});
+    ground->setLayer(9);
+    eng::GameObject* crate = object("Crate", {0, 1});
+    crate->setLayer(8);
+    addBox(crate);
+    addBody(crate, BodyType::Dynamic);
+    test::ContactLog* log = addLog(crate);
+    wake(crate);
+    steps(10);
+    ASSERT_EQ(log->events, std::vector<std::string>{"CollisionEnter Ground"});
+    {
+        IgnoredLayers rule(9, 8);
+        steps(30);
+        EXPECT_LT(crate->transform().position().y, 0.5f);
+        EXPECT_EQ(log->events, (std::vector<std::string>{"CollisionEnter Ground", "CollisionExit Ground"}));
+    }
+    EXPECT_FALSE(eng::physics2d::layersIgnoreEachOther(8, 9));
+}
+
+}  // namespace
