@@ -125,6 +125,7 @@ void PhysicsWorld::step() {
     world_->Step(Time::fixedDeltaTime, kVelocityIterations, kPositionIterations);
     ++steps_;
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->afterStep();
+    sync();  // bodies and colliders on objects that the write-back carried along
     contacts_.update(*world_, bodies_);
     // Contact handlers see the step's length as their frame time.
     Clock& c = clock();

@@ -140,6 +140,25 @@ TEST_F(PhysicsContact, TriggerStaysEveryPhysicsStep) {
     EXPECT_EQ(heroLog->events.back(), "TriggerExit Water");
 }
 
+struct StepTimeProbe : eng::Behaviour {
+    std::vector<float> seen;
+    void OnTriggerStay(eng::Collider2D&) override { seen.push_back(eng::Time::deltaTime()); }
+    void Update() override { seen.push_back(eng::Time::deltaTime()); }
+};
+
+TEST_F(PhysicsContact, HandlersSeeTheStepAsFrameTime) {
+    eng::GameObject* zone = staticBox("Zone", {0, 0}, {4, 4}, true);
+    auto* probe = zone->addComponent<StepTimeProbe>();
+    eng::GameObject* hero = object("Hero");
+    addBox(hero);
+    addBody(hero, BodyType::Kinematic);
+    wake(hero);
+    frames(3);
+    probe->seen.clear();
+    engine.frame(0.05f);  // 0.01 s left over + 0.05 s: three steps, then the frame
+    EXPECT_EQ(probe->seen, (std::vector<float>{0.02f, 0.02f, 0.02f, 0.05f}));
+}
+
 TEST_F(PhysicsContact, StaticCollidersNeverTouchEachOther) {
     eng::GameObject* zone = staticBox("Zone", {0, 0}, {4, 4}, true);
     test::ContactLog* zoneLog = addLog(zone);
