@@ -118,10 +118,22 @@ void ContactTracker::update(b2World& world, const std::vector<Rigidbody2D*>& bod
 }
 
 void ContactTracker::forget(Collider2D* collider) {
+    std::vector<Queued> ending;
     for (const Pair& p : touching_)
         if (p.a == collider || p.b == collider)
-            ended_.push_back({p.kind == Kind::Trigger ? Event::TriggerExit : Event::CollisionExit, p.a, p.b});
+            ending.push_back({p.kind == Kind::Trigger ? Event::TriggerExit : Event::CollisionExit, p.a, p.b});
+    if (ending.empty()) return;
     std::erase_if(touching_, [collider](const Pair& p) { return p.a == collider || p.b == collider; });
+    if (!collider->gameObject()->destroyed()) {
+        ended_.insert(ended_.end(), ending.begin(), ending.end());
+        return;
+    }
+    // A destroyed object is freed before the next step: the survivors hear
+    // of the end now, while the leaving collider still exists.
+    for (const Queued& q : ending) {
+        Collider2D* other = q.a.get() == collider ? q.b.get() : q.a.get();
+        if (other && q.a && q.b && !other->gameObject()->destroyed()) deliver(q.event, *other, *collider);
+    }
 }
 
 bool ContactTracker::touching(const Collider2D* a, const Collider2D* b) const {

@@ -31,8 +31,9 @@ public:
     void update(b2World& world, const std::vector<Rigidbody2D*>& bodies);
     // Hands the queued events to behaviours.
     void dispatch();
-    // A collider leaves the world: its contacts end now; the end events go
-    // out with the next step's events, to whoever is still there.
+    // A collider leaves the world: its contacts end now. The end events go
+    // out with the next step's events, or at once to the other sides when
+    // its object is being destroyed (it is freed before the next step).
     void forget(Collider2D* collider);
     bool touching(const Collider2D* a, const Collider2D* b) const;
 

@@ -220,7 +220,6 @@ TEST_F(PhysicsContact, ChildColliderTellsItsObjectAndTheBodysObject) {
 struct LeaveCase {
     const char* name;
     void (*leave)(eng::GameObject* g);
-    int survivorExits;
 };
 
 class LeavingEndsContacts : public PhysicsContact, public ::testing::WithParamInterface<LeaveCase> {};
@@ -232,17 +231,13 @@ TEST_P(LeavingEndsContacts, WithoutTouchingFreedObjects) {
     addBox(bag);
     addBody(bag, BodyType::Dynamic, 0);
     wake(bag);
-    eng::Collider2D* bagCollider = bag->getComponent<eng::Collider2D>();
     steps(1);
     ASSERT_EQ(zoneLog->count("TriggerEnter Bag"), 1);
     GetParam().leave(bag);
     frames(10);
-    EXPECT_EQ(zoneLog->count("TriggerExit Bag"), GetParam().survivorExits);
+    EXPECT_EQ(zoneLog->count("TriggerExit Bag"), 1);
     // No stays after the end, and the survivor keeps working.
     EXPECT_NE(zoneLog->events.back(), "TriggerStay Bag");
-    if (GetParam().survivorExits) {
-        EXPECT_FALSE(world().touching(zone->getComponent<eng::Collider2D>(), bagCollider));
-    }
     eng::GameObject* next = object("Next", {0, 0});
     addBox(next);
     addBody(next, BodyType::Kinematic);
@@ -254,13 +249,49 @@ TEST_P(LeavingEndsContacts, WithoutTouchingFreedObjects) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeavingEndsContacts,
     ::testing::Values(LeaveCase{"ColliderDisabled",
-                                [](eng::GameObject* g) { g->getComponent<eng::Collider2D>()->setEnabled(false); }, 1},
+                                [](eng::GameObject* g) { g->getComponent<eng::Collider2D>()->setEnabled(false); }},
                       LeaveCase{"BodyDisabled",
-                                [](eng::GameObject* g) { g->getComponent<eng::Rigidbody2D>()->setEnabled(false); }, 1},
-                      LeaveCase{"Deactivated", [](eng::GameObject* g) { g->setActive(false); }, 1},
-                      // Freed at the end of the frame, before its end could be told.
-                      LeaveCase{"Destroyed", [](eng::GameObject* g) { eng::destroy(g); }, 0}),
+                                [](eng::GameObject* g) { g->getComponent<eng::Rigidbody2D>()->setEnabled(false); }},
+                      LeaveCase{"Deactivated", [](eng::GameObject* g) { g->setActive(false); }},
+                      LeaveCase{"Destroyed", [](eng::GameObject* g) { eng::destroy(g); }},
+                      LeaveCase{"DestroyedWithItsParent",
+                                [](eng::GameObject* g) {
+                                    eng::GameObject* parent = g->scene()->createObject("Carrier");
+                                    g->transform().setParent(&parent->transform());
+                                    eng::destroy(parent);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+int g_exitsHeard = 0;
+struct ExitCounter : eng::Behaviour {
+    void OnTriggerExit(eng::Collider2D&) override { ++g_exitsHeard; }
+    void OnCollisionExit(const eng::Collision&) override { ++g_exitsHeard; }
+};
+
+TEST_F(PhysicsContact, ObjectsGoingTogetherTellNobody) {
+    g_exitsHeard = 0;
+    eng::GameObject* zone = staticBox("Zone", {0, 0}, {4, 4}, true);
+    zone->addComponent<ExitCounter>();
+    eng::GameObject* bag = object("Bag");
+    addBox(bag);
+    addBody(bag, BodyType::Dynamic, 0);
+    bag->addComponent<ExitCounter>();
+    wake(bag);
+    steps(1);
+    eng::destroy(zone);
+    eng::destroy(bag);
+    frames(2);
+    EXPECT_EQ(g_exitsHeard, 0);
+
+    staticBox("Zone", {0, 0}, {4, 4}, true)->addComponent<ExitCounter>();
+    eng::GameObject* other = object("Bag");
+    addBox(other);
+    addBody(other, BodyType::Dynamic, 0);
+    wake(other);
+    steps(1);
+    engine.setScene(std::make_unique<eng::Scene>("Next"));  // the whole scene goes
+    EXPECT_EQ(g_exitsHeard, 0);
+}
 
 // A handler that tears things down while the step's events are still going out.
 struct Demolisher : eng::Behaviour {
