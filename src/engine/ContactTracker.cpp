@@ -73,7 +73,6 @@ void ContactTracker::update(b2World& world, const std::vector<Rigidbody2D*>& bod
     found_.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) consider(c->GetFixtureA(), c->GetFixtureB());
 
-    std::vector<b2Fixture*> near;
     for (Rigidbody2D* rb : bodies) {
         b2Body* body = rb->body();
         if (!body || body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
@@ -81,10 +80,10 @@ void ContactTracker::update(b2World& world, const std::vector<Rigidbody2D*>& bod
             b2AABB box = f->GetAABB(0);
             box.lowerBound -= b2Vec2(kContactOffset, kContactOffset);
             box.upperBound += b2Vec2(kContactOffset, kContactOffset);
-            near.clear();
-            Neighbours query(f, near);
+            near_.clear();
+            Neighbours query(f, near_);
             world.QueryAABB(&query, box);
-            for (b2Fixture* g : near) consider(f, g);
+            for (b2Fixture* g : near_) consider(f, g);
         }
     }
 

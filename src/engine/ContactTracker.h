@@ -58,6 +58,7 @@ private:
 
     std::vector<Pair> touching_;  // sorted by key
     std::vector<Pair> found_;
+    std::vector<b2Fixture*> near_;
     std::vector<Queued> events_;
     std::vector<Queued> ended_;   // from colliders that left
 };
