@@ -173,7 +173,10 @@ std::vector<DamagedCase> damagedFiles() {
                      "a string of 2147483647 bytes"});
     cases.push_back({"length over five bytes", good.substr(0, 22) + "\xff\xff\xff\xff\xff\x01" + good.substr(23),
                      "library name at byte 22: the length is out of range"});
-    cases.push_back({"length past the end", good.substr(0, 22) + "\x7f" + good.substr(23, 60), "the file ends early"});
+    cases.push_back({"length past the end", good.substr(0, 22) + "\x7f" + good.substr(23, 60),
+                     "library name at byte 22: the file ends early"});
+    cases.push_back({"class name running off the end", good.substr(0, 98) + "\x09GameData",
+                     "class name at byte 98: the file ends early"});
     cases.push_back({"a huge file", std::string(20000, '\0'), "longer than 8192 bytes"});
 
     std::mt19937 rng(7);
