@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CommandLine.h"
 #include "engine/Engine.h"
 
 namespace eng {
