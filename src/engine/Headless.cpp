@@ -112,6 +112,7 @@ int runHeadless(Engine& engine, const HeadlessOptions& o) {
     ScriptPlayer player(o.script);
     scriptedJoystick() = {};
     const long limit = frameLimit(o);
+    if (limit < 0) std::fprintf(stderr, "running until the game quits (no --seconds or --frames)\n");
     const float dt = 1.0f / static_cast<float>(o.fps);
     long frame = 0;
     double now = 0;
