@@ -1,8 +1,13 @@
 #include "core/Registration.h"
 
+#include <iostream>
+
 #include "core/ClassValues.h"
+#include "engine/CommandLine.h"
+#include "engine/Files.h"
 #include "engine/Registry.h"
 #include "flow/SaveRegistration.h"
+#include "flow/SaveShow.h"
 
 namespace core {
 
@@ -10,6 +15,10 @@ void registerGame(eng::Registry& r) {
     eng::registerEngineComponents(r);
     registerClassValues(r);
     flow::registerSave(r);
+
+    eng::registerCommand("save show", [](const eng::CommandLine&) {
+        return flow::saveShowCommand(eng::dataDir(), std::cout);
+    });
 }
 
 }  // namespace core
