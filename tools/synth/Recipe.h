@@ -33,6 +33,7 @@ struct Layer {
     double vibratoRate = 0, vibratoDepth = 0, vibratoDelay = 0;  // Hz, semitones, s
     std::vector<double> arp;  // semitone offsets, stepped through arpRate times a second
     double arpRate = 0;
+    bool arpOnce = false;  // play the steps once, then hold the last
     Adsr adsr;
     double hold = -1;  // seconds before release; < 0: the note's length (sound: attack + decay)
     double lowpass = 0, lowpassEnd = 0;  // Hz, swept over the note; 0: off
@@ -60,7 +61,7 @@ struct Channel {
 struct Step {
     enum Kind { Rest, Tie, Note, Hit } kind = Rest;
     int midi = 0;            // Note: 60 is C4
-    std::string instrument;  // Hit
+    std::string instrument;  // Hit, or a note on another instrument than the channel's
     double velocity = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/synth/RecipeParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -52,8 +53,12 @@ Recipe RecipeParser::parse(const std::string& text, const std::string& file) {
     std::string raw;
     while (std::getline(in, raw)) {
         ++p.line_;
-        auto hash = raw.find('#');
-        if (hash != std::string::npos) raw.erase(hash);
+        // A comment starts with a word beginning "#"; F#4 is a note.
+        for (size_t i = 0; i < raw.size(); ++i)
+            if (raw[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(raw[i - 1])))) {
+                raw.erase(i);
+                break;
+            }
         auto words = split(raw);
         if (!words.empty()) p.line(std::move(words));
     }
@@ -273,10 +278,13 @@ bool RecipeParser::layerWord(const std::string& key, const std::vector<std::stri
         l.vibratoDepth = number(a[1], "vibrato depth", 0, 12);
         if (a.size() == 3) l.vibratoDelay = number(a[2], "vibrato delay", 0, kMaxSeconds);
     } else if (key == "arp") {
-        want(a, 2, 17, "arp RATE SEMITONES...");
-        l.arpRate = number(a[0], "arp rate", 0.1, 200);
+        std::vector<std::string> steps = a;
+        l.arpOnce = !steps.empty() && steps.back() == "once";
+        if (l.arpOnce) steps.pop_back();
+        want(steps, 2, 33, "arp RATE SEMITONES... [once]");
+        l.arpRate = number(steps[0], "arp rate", 0.1, 200);
         l.arp.clear();
-        for (size_t i = 1; i < a.size(); ++i) l.arp.push_back(number(a[i], "arp step", -48, 48));
+        for (size_t i = 1; i < steps.size(); ++i) l.arp.push_back(number(steps[i], "arp step", -48, 48));
     } else if (key == "adsr") {
         want(a, 4, 4, "adsr ATTACK DECAY SUSTAIN RELEASE");
         l.adsr = {number(a[0], "attack", 0, kMaxSeconds), number(a[1], "decay", 0, kMaxSeconds),
@@ -322,12 +330,18 @@ Step RecipeParser::step(const std::string& token) {
     }
     if (t == ".") return {Step::Rest, 0, "", 1};
     if (t == "-") return {Step::Tie, 0, "", 1};
-    if (int n = noteNumber(t); n >= 0) return {Step::Note, n, "", velocity};
-    if (t.size() == 1 && t[0] >= 'a' && t[0] <= 'z') {
+    // A trailing lower-case letter names the instrument: "k" alone is a hit
+    // at its own pitch, "A4n" is A4 played on the instrument with letter n.
+    std::string instrument;
+    if (char c = t.back(); c >= 'a' && c <= 'z') {
         for (auto& i : recipe_.instruments)
-            if (i.letter == t[0]) return {Step::Hit, 0, i.name, velocity};
-        fail("no instrument has the letter " + t);
+            if (i.letter == c) instrument = i.name;
+        if (instrument.empty() && (t.size() == 1 || noteNumber(t.substr(0, t.size() - 1)) >= 0))
+            fail("no instrument has the letter " + std::string(1, c));
+        if (!instrument.empty()) t.pop_back();
     }
+    if (t.empty()) return {Step::Hit, 0, instrument, velocity};
+    if (int n = noteNumber(t); n >= 0) return {Step::Note, n, instrument, velocity};
     fail("\"" + token + "\" is not a step: a note (C4, F#3, Bb5), an instrument letter, \".\" (rest) or \"-\" (hold)");
 }
 
@@ -336,14 +350,23 @@ void RecipeParser::patternRow(const std::string& channel, const std::vector<std:
                            [&](const Channel& c) { return c.name == channel; });
     if (ch == recipe_.channels.end())
         fail("pattern " + pattern_->name + ": no channel \"" + channel + "\" (or unknown word)");
-    auto& row = pattern_->rows[channel];
-    for (const std::string& w : args) {
+    // A line may end in "*N": its steps play N times.
+    std::vector<std::string> words = args;
+    int times = 1;
+    if (!words.empty() && words.back().size() > 1 && words.back()[0] == '*') {
+        times = static_cast<int>(number(words.back().substr(1), "repeat count", 1, 64));
+        words.pop_back();
+    }
+    std::vector<Step> steps;
+    for (const std::string& w : words) {
         if (w == "|") continue;
         Step s = step(w);
-        if (s.kind == Step::Note && ch->instrument.empty())
+        if (s.kind == Step::Note && s.instrument.empty() && ch->instrument.empty())
             fail("channel " + channel + " has no instrument to play " + w + "; give it one or use letters");
-        row.push_back(s);
+        steps.push_back(s);
     }
+    auto& row = pattern_->rows[channel];
+    for (int i = 0; i < times; ++i) row.insert(row.end(), steps.begin(), steps.end());
     rowLine_[channel] = line_;
 }
 

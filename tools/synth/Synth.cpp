@@ -88,17 +88,43 @@ std::vector<double> renderMusic(const Recipe& r) {
     fold(mix, static_cast<size_t>(std::llround(songSteps(r) * stepSec * r.rate)));
     return mix;
 }
-}  // namespace
-
-Rendered render(const Recipe& r) {
+std::vector<double> mixOf(const Recipe& r) {
     std::vector<double> mix = r.kind == Recipe::Music ? renderMusic(r) : renderSound(r);
     if (r.kind == Recipe::Sound && r.length > 0) {
         auto n = static_cast<size_t>(std::llround(r.length * r.rate));
         if (r.loop) fold(mix, n);
         mix.resize(n, 0.0);
     }
+    return mix;
+}
+
+double peakOf(const std::vector<double>& mix) {
     double peak = 0;
     for (double v : mix) peak = std::max(peak, std::abs(v));
+    return peak;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, double>> channelLevels(const Recipe& r) {
+    std::vector<std::pair<std::string, double>> out;
+    if (r.kind != Recipe::Music) return out;
+    double peak = peakOf(mixOf(r));
+    for (const Channel& c : r.channels) {
+        Recipe solo = r;
+        for (Channel& other : solo.channels)
+            if (other.name != c.name) other.volume = 0;
+        double sum = 0;
+        std::vector<double> stem = mixOf(solo);
+        for (double v : stem) sum += v * v;
+        double rms = stem.empty() ? 0 : std::sqrt(sum / static_cast<double>(stem.size()));
+        out.emplace_back(c.name, rms > 0 && peak > 0 ? 20 * std::log10(rms / peak) : -INFINITY);
+    }
+    return out;
+}
+
+Rendered render(const Recipe& r) {
+    std::vector<double> mix = mixOf(r);
+    double peak = peakOf(mix);
     double gain = peak > 0 ? std::pow(10.0, r.peakDb / 20) / peak : 0;
 
     Rendered out;

@@ -2,6 +2,7 @@
 // Renders a recipe into samples: layers or tracker notes, echoes, the loop
 // folded seamlessly, and the peak brought to the recipe's gain.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/synth/Recipe.h"
@@ -16,6 +17,10 @@ struct Rendered {
 };
 
 Rendered render(const Recipe& recipe);
+
+// Each music channel's loudness in the mix (RMS in dB relative to the full
+// mix's peak), to balance a tune without listening.
+std::vector<std::pair<std::string, double>> channelLevels(const Recipe& recipe);
 
 // Levels of rendered samples in dB below full scale (-inf for silence).
 double peakDb(const std::vector<float>& samples);

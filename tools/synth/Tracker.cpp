@@ -26,7 +26,7 @@ std::vector<TrackerEvent> trackerEvents(const Recipe& r) {
                 if (s.kind == Step::Rest) continue;
                 TrackerEvent ev{ch.name, ch.instrument, at, 1, -1, s.velocity};
                 if (s.kind == Step::Note) ev.midi = s.midi + e.transpose;
-                else ev.instrument = s.instrument;
+                if (!s.instrument.empty()) ev.instrument = s.instrument;
                 open = static_cast<long>(out.size());
                 out.push_back(ev);
             }

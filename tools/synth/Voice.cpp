@@ -29,7 +29,8 @@ double semitones(const Layer& l, double t) {
         s += l.vibratoDepth * ease * std::sin(kTau * l.vibratoRate * (t - l.vibratoDelay));
     }
     if (!l.arp.empty()) {
-        auto i = static_cast<size_t>(t * l.arpRate) % l.arp.size();
+        auto i = static_cast<size_t>(t * l.arpRate);
+        i = l.arpOnce ? std::min(i, l.arp.size() - 1) : i % l.arp.size();
         s += l.arp[i];
     }
     return s;

@@ -1,6 +1,6 @@
-// Turns sound recipes into WAV files:  lopkin_synth [-o DIR] RECIPE.sfx...
-// Prints one line about each file; a broken recipe stops with its file and
-// line and exit code 1.
+// Turns sound recipes into WAV files:  lopkin_synth [-o DIR] [--stems] RECIPE.sfx...
+// Prints one line about each file (--stems: and how loud each music channel
+// is); a broken recipe stops with its file and line and exit code 1.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,12 +18,14 @@ constexpr double kShortestLoop = 15, kLongestLoop = 40;  // seconds a music loop
 int main(int argc, char** argv) {
     std::filesystem::path outDir = ".";
     std::vector<std::string> recipes;
+    bool stems = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc) outDir = argv[++i];
+        else if (std::strcmp(argv[i], "--stems") == 0) stems = true;
         else recipes.emplace_back(argv[i]);
     }
     if (recipes.empty()) {
-        std::fprintf(stderr, "usage: lopkin_synth [-o DIR] RECIPE.sfx...\n");
+        std::fprintf(stderr, "usage: lopkin_synth [-o DIR] [--stems] RECIPE.sfx...\n");
         return 2;
     }
     std::error_code ec;
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
             std::string name = std::filesystem::path(path).stem().string();
             synth::writeWav((outDir / (name + ".wav")).string(), sound);
             std::printf("synth: %s\n", synth::summary(name + ".wav", sound).c_str());
+            if (stems)
+                for (auto& [channel, db] : synth::channelLevels(recipe))
+                    std::printf("         %-12s rms %5.1f dB below the peak\n", channel.c_str(), -db);
             if (recipe.kind == synth::Recipe::Music &&
                 (sound.seconds() < kShortestLoop || sound.seconds() > kLongestLoop))
                 std::fprintf(stderr, "%s: warning: the loop lasts %.1f s, music loops last %.0f to %.0f s\n",
