@@ -60,6 +60,8 @@ TEST(SynthRecipe, ErrorsNameTheFileAndLine) {
         {"music\ninstrument p\nwave sine\nchannel a p\npattern A\n a C4\n", "bad.sfx:7: music needs a song"},
         {"music\ninstrument p\nwave sine\nchannel a p\npattern A\n a C4\nsong A\nvolume 2\n",
          "bad.sfx:8: \"volume\" belongs to an instrument"},
+        {"music\ninstrument p\nwave sine\nchannel a p\npattern A-1\n", "bad.sfx:5: pattern names are letters"},
+        {"music\ninstrument p\nwave sine\nchannel a p\npattern A\n a C4 *0\n", "bad.sfx:6: repeat count 0 is outside 1 to 64"},
     };
     for (const Case& c : cases) {
         try {
@@ -136,6 +138,24 @@ TEST(SynthRecipe, RowsBecomeNotesWithTiesTranspositionAndRepeats) {
     EXPECT_EQ(drums[0].midi, -1);
     EXPECT_LT(drums[1].velocity, 1);
     EXPECT_EQ(drums[3].step, 24);
+}
+
+TEST(SynthRecipe, RowLinesRepeatAndNotesMayNameAnInstrument) {
+    synth::Recipe r = RecipeParser::parse(
+        "music\ninstrument a\n wave sine\ninstrument b x   # a comment, while C#4 is a note\n wave saw\n"
+        "channel c a\npattern P\n c C#4 A4x . - *2\n c D4\nsong P\n",
+        "t.sfx");
+    EXPECT_EQ(synth::songSteps(r), 9);
+    auto ev = synth::trackerEvents(r);
+    ASSERT_EQ(ev.size(), 5u);
+    EXPECT_EQ(ev[0].midi, 61);
+    EXPECT_EQ(ev[0].instrument, "a");
+    EXPECT_EQ(ev[1].midi, 69);
+    EXPECT_EQ(ev[1].instrument, "b");
+    EXPECT_EQ(ev[1].length, 1);  // the rest ended it; the tie after a rest holds nothing
+    EXPECT_EQ(ev[3].step, 5);
+    EXPECT_EQ(ev[4].midi, 62);
+    EXPECT_EQ(ev[4].step, 8);
 }
 
 }  // namespace

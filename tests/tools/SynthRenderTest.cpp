@@ -75,6 +75,27 @@ TEST(SynthRender, PitchFollowsFreqNotesAndSlides) {
     EXPECT_NEAR(crossings(tune.samples, 0, 44100), 440, 1);
 }
 
+TEST(SynthRender, ArpCyclesOrHoldsItsLastStep) {
+    // Two steps a second: 200 Hz, then an octave up; from 1 s on a cycling
+    // arp is back at 200 Hz, a "once" arp stays up.
+    const char* base = "sound\nwave sine\nfreq 200\nadsr 0 0 1 0\nhold 2\narp 2 0 12";
+    synth::Rendered cycling = renderText(std::string(base) + "\n");
+    synth::Rendered once = renderText(std::string(base) + " once\n");
+    EXPECT_NEAR(crossings(cycling.samples, 44100, 66150), 100, 1);
+    EXPECT_NEAR(crossings(once.samples, 44100, 66150), 200, 1);
+}
+
+TEST(SynthRender, ChannelLevelsFollowChannelVolumes) {
+    synth::Recipe r = RecipeParser::parse(
+        "music\ninstrument s\nwave sine\nadsr 0 0 1 0\nchannel loud s 1\nchannel soft s 0.5\n"
+        "channel none s\npattern P\nloud A4 - - -\nsoft E5 - - -\nsong P\n",
+        "t.sfx");
+    auto levels = synth::channelLevels(r);
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_NEAR(levels[0].second - levels[1].second, 6.02, 0.05);
+    EXPECT_TRUE(std::isinf(levels[2].second));  // a channel without a row is silent
+}
+
 TEST(SynthRender, MusicLoopsExactlyTheSongsLengthWithTheTailAtItsStart) {
     // 120 bpm, 4 steps a beat: 8 steps are one second. The last note's long
     // release rings past the end, so it must sound at the start of the loop.

@@ -200,6 +200,8 @@ bool RecipeParser::structure(const std::string& key, const std::vector<std::stri
         want(a, 1, 1, "pattern NAME");
         endPattern();
         if (recipe_.pattern(a[0])) fail("pattern \"" + a[0] + "\" is defined twice");
+        if (!std::all_of(a[0].begin(), a[0].end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
+            fail("pattern names are letters, digits and _, not \"" + a[0] + "\"");
         if (recipe_.channels.empty()) fail("channels come before patterns");
         recipe_.patterns.push_back(Pattern{a[0], line_, {}, 0});
         pattern_ = &recipe_.patterns.back();
