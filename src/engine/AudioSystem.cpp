@@ -18,9 +18,9 @@ constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 constexpr size_t kRecentStarts = 1024;
 
-// Reads a whole file through SDL's streams (which also read from an app
-// package on a phone).
-std::optional<std::string> readThroughSdl(const std::string& path) {
+// Every clip file is read here, through SDL's streams (which also read from
+// an app package on a phone).
+std::optional<std::string> readSoundFile(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return std::nullopt;
     std::string bytes;
@@ -76,7 +76,7 @@ std::shared_ptr<const SoundClip> AudioSystem::clip(const std::string& name) {
     if (missing_.count(name)) return nullptr;
 
     std::string path = folder_ + name + ".wav";
-    auto bytes = readThroughSdl(path);
+    auto bytes = readSoundFile(path);
     std::optional<double> seconds = bytes ? wavSeconds(*bytes) : std::nullopt;
     if (!seconds) {
         std::fprintf(stderr, "audio: %s: %s\n", path.c_str(),
@@ -88,7 +88,7 @@ std::shared_ptr<const SoundClip> AudioSystem::clip(const std::string& name) {
     c->name = name;
     c->path = path;
     c->seconds = *seconds;
-    ensureChunk(*c);
+    if (ensureDevice()) makeChunk(*c, *bytes);
     return clips_[name] = c;
 }
 
@@ -112,7 +112,17 @@ bool AudioSystem::ensureDevice() {
 bool AudioSystem::ensureChunk(SoundClip& c) {
     if (c.chunk) return true;
     if (c.chunkFailed || !ensureDevice()) return false;
-    c.chunk = Mix_LoadWAV_RW(SDL_RWFromFile(c.path.c_str(), "rb"), 1);
+    auto bytes = readSoundFile(c.path);
+    if (!bytes) {
+        std::fprintf(stderr, "audio: %s: no longer readable\n", c.path.c_str());
+        c.chunkFailed = true;
+        return false;
+    }
+    return makeChunk(c, *bytes);
+}
+
+bool AudioSystem::makeChunk(SoundClip& c, const std::string& bytes) {
+    c.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!c.chunk) {
         std::fprintf(stderr, "audio: %s: %s\n", c.path.c_str(), Mix_GetError());
         c.chunkFailed = true;
@@ -248,6 +258,8 @@ bool paused() { return AudioSystem::instance().paused(); }
 int timesStarted(const std::string& clipName) { return AudioSystem::instance().startCount(clipName); }
 const std::vector<std::string>& recentStarts() { return AudioSystem::instance().recentStarts(); }
 void clearStartLog() { AudioSystem::instance().clearLog(); }
+void setOutputEnabled(bool on) { AudioSystem::instance().setOutputEnabled(on); }
+void shutdown() { AudioSystem::instance().shutdown(); }
 }  // namespace audio
 
 }  // namespace eng

@@ -78,6 +78,7 @@ private:
     AudioSystem();
     bool ensureDevice();
     bool ensureChunk(SoundClip& clip);
+    bool makeChunk(SoundClip& clip, const std::string& wavBytes);
     int freeChannel();
     bool owns(const ChannelHandle& h) const;
     void applyVolume(int index);
@@ -117,6 +118,11 @@ bool paused();
 int timesStarted(const std::string& clipName);
 const std::vector<std::string>& recentStarts();
 void clearStartLog();
+
+// For the app shell: headless runs switch the sound device off (sources
+// still play logically); shutdown closes it before SDL quits.
+void setOutputEnabled(bool on);
+void shutdown();
 }  // namespace audio
 
 }  // namespace eng

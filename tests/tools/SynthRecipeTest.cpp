@@ -61,6 +61,8 @@ TEST(SynthRecipe, ErrorsNameTheFileAndLine) {
         {"music\ninstrument p\nwave sine\nchannel a p\npattern A\n a C4\nsong A\nvolume 2\n",
          "bad.sfx:8: \"volume\" belongs to an instrument"},
         {"music\ninstrument p\nwave sine\nchannel a p\npattern A-1\n", "bad.sfx:5: pattern names are letters"},
+        {"music\ntempo 30\ninstrument p\nwave sine\nchannel a p\npattern A\n a C4 *64\nsong A*64\n",
+         "bad.sfx:8: the song lasts 2048 s; the longest is 120 s"},
         {"music\ninstrument p\nwave sine\nchannel a p\npattern A\n a C4 *0\n", "bad.sfx:6: repeat count 0 is outside 1 to 64"},
     };
     for (const Case& c : cases) {

@@ -208,6 +208,7 @@ bool RecipeParser::structure(const std::string& key, const std::vector<std::stri
     } else if (key == "song") {
         if (a.empty()) fail("song needs patterns: song A A B A");
         endPattern();
+        songLine_ = line_;
         for (const std::string& w : a) {
             // NAME, NAME+3, NAME-2, NAME*2, NAME+3*2
             std::string name = w;
@@ -406,6 +407,14 @@ void RecipeParser::finish() {
         if (i.layers.empty()) fail("instrument " + i.name + " has no layers");
     if (recipe_.channels.empty()) fail("music needs at least one channel");
     if (recipe_.song.empty()) fail("music needs a song: song A A B A");
+    double seconds = 0;
+    for (const SongEntry& e : recipe_.song) seconds += recipe_.pattern(e.pattern)->steps * recipe_.stepSeconds();
+    if (seconds > kMaxSeconds) {
+        line_ = songLine_;
+        std::ostringstream m;
+        m << "the song lasts " << seconds << " s; the longest is " << kMaxSeconds << " s";
+        fail(m.str());
+    }
 }
 
 // --- helpers -------------------------------------------------------------------

@@ -36,6 +36,7 @@ private:
 
     Recipe recipe_;
     int line_ = 0;
+    int songLine_ = 0;
     bool headerSeen_ = false;
     // Which layers the next layer words change: the sound's, or an instrument's.
     std::vector<Layer>* layers_ = nullptr;
