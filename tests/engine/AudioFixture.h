@@ -45,6 +45,7 @@ protected:
         writeSilentWav(folder / "blip.wav", 0.1);
         std::ofstream(folder / "broken.wav") << "not a sound";
         eng::registerAudioComponents(eng::registry());
+        previousFolder = eng::AudioSystem::instance().clipFolder();
         eng::AudioSystem::instance().setClipFolder(folder.string());
         eng::audio::setPaused(false);
         eng::audio::setListenerVolume(1);
@@ -52,6 +53,7 @@ protected:
         eng::Time::setTimeScale(1);
     }
     ~AudioTest() override {
+        eng::AudioSystem::instance().setClipFolder(previousFolder);
         eng::audio::setPaused(false);
         eng::Time::setTimeScale(1);
         std::error_code ec;
@@ -70,6 +72,7 @@ protected:
         return s;
     }
     std::filesystem::path folder;
+    std::string previousFolder;
 };
 
 }  // namespace test
