@@ -58,7 +58,7 @@ AudioSystem::~AudioSystem() { shutdown(); }
 
 void AudioSystem::setClipFolder(const std::string& folder) {
     folder_ = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    // Sounds already playing keep their clip; new plays read the new folder.
+    // Playing sources keep their own time but fall silent; new plays read the new folder.
     if (deviceOpen_) Mix_HaltChannel(-1);
     for (auto& c : channels_) c = {};
     freeChunks();
