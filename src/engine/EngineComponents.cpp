@@ -1,7 +1,10 @@
+#include "engine/AudioSource.h"
 #include "engine/Registry.h"
 
 namespace eng {
 
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& r) {
+    registerAudioComponents(r);
+}
 
 }  // namespace eng
