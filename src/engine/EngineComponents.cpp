@@ -1,8 +1,12 @@
+#include "engine/AudioSource.h"
 #include "engine/Physics.h"
 #include "engine/Registry.h"
 
 namespace eng {
 
-void registerEngineComponents(Registry& r) { registerPhysicsComponents(r); }
+void registerEngineComponents(Registry& r) {
+    registerAudioComponents(r);
+    registerPhysicsComponents(r);
+}
 
 }  // namespace eng

@@ -162,14 +162,14 @@ public:
     const std::map<std::string, TypeInfo>& types() const { return types_; }
 
     // Class-wide game values, listed in the trace under their qualified name.
-    void addStatic(const std::string& name, bool* v) { statics_.push_back({name, StaticKind::Bool, v, {}}); }
-    void addStatic(const std::string& name, int* v) { statics_.push_back({name, StaticKind::Int, v, {}}); }
-    void addStatic(const std::string& name, float* v) { statics_.push_back({name, StaticKind::Float, v, {}}); }
-    void addStatic(const std::string& name, Vec2* v) { statics_.push_back({name, StaticKind::Vec2, v, {}}); }
-    void addStatic(const std::string& name, Vec3* v) { statics_.push_back({name, StaticKind::Vec3, v, {}}); }
+    void addStatic(const std::string& name, bool* v) { putStatic({name, StaticKind::Bool, v, {}}); }
+    void addStatic(const std::string& name, int* v) { putStatic({name, StaticKind::Int, v, {}}); }
+    void addStatic(const std::string& name, float* v) { putStatic({name, StaticKind::Float, v, {}}); }
+    void addStatic(const std::string& name, Vec2* v) { putStatic({name, StaticKind::Vec2, v, {}}); }
+    void addStatic(const std::string& name, Vec3* v) { putStatic({name, StaticKind::Vec3, v, {}}); }
     template <class C>
     void addStatic(const std::string& name, Ref<C>* v) {
-        statics_.push_back({name, StaticKind::Object, v, [v]() -> GameObject* {
+        putStatic({name, StaticKind::Object, v, [v]() -> GameObject* {
                                 C* c = v->get();
                                 if constexpr (std::is_same_v<C, GameObject>) return c;
                                 else return c ? c->gameObject() : nullptr;
@@ -179,6 +179,7 @@ public:
 
 private:
     TypeInfo& entry(const std::string& name, std::type_index type);
+    void putStatic(StaticInfo s);  // replaces an entry of the same name
     std::map<std::string, TypeInfo> types_;
     std::map<std::type_index, std::string> byType_;
     std::vector<StaticInfo> statics_;
