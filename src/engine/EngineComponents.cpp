@@ -1,7 +1,19 @@
 #include "engine/Registry.h"
+#include "engine/Tilemap.h"
 
 namespace eng {
 
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& r) {
+    FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
+        .field("width", &Tilemap::width)
+        .field("height", &Tilemap::height)
+        .field("cellSize", &Tilemap::cellSize)
+        .field("origin", &Tilemap::origin)
+        .field("tiles", &Tilemap::tiles)
+        .field("sortingLayer", &Tilemap::sortingLayer)
+        .field("sortingOrder", &Tilemap::sortingOrder)
+        .field("color", &Tilemap::color)
+        .field("parallax", &Tilemap::parallax);
+}
 
 }  // namespace eng
