@@ -122,9 +122,13 @@ private:
         const TiledTile* tile = nullptr;
         uint32_t flags = 0;
     };
+    // The colliders of one tag and physics layer in a tile layer. Boxes as
+    // wide as their cell are kept per cell, by their vertical band, so that
+    // runs of them merge.
     struct ColliderGroup {
         std::string tag, layer;
-        std::vector<char> fullCells;
+        std::vector<int> band;         // per cell: index into bands, or -1
+        std::vector<Vec2> bands;       // top and height in pixels
         std::vector<ComponentDesc> shapes;
     };
 
@@ -142,6 +146,7 @@ private:
                 int sortingOrder);
     ComponentDesc tileShape(const TiledShape& s, Vec2 topLeft, bool trigger, const std::string& where) const;
     std::vector<ComponentDesc> mergedBoxes(const ColliderGroup& g, int w, int h, Vec2 offset, bool trigger) const;
+    int bandOf(ColliderGroup& g, const TiledShape& s) const;
     std::vector<uint32_t> layerData(const json& l, const std::string& where) const;
     std::string physicsLayerFor(const std::string& tag, const std::string& given) const {
         if (!given.empty()) return given;
@@ -228,38 +233,57 @@ ComponentDesc MapReader::tileShape(const TiledShape& s, Vec2 topLeft, bool trigg
     }
 }
 
+int MapReader::bandOf(ColliderGroup& g, const TiledShape& s) const {
+    for (size_t i = 0; i < g.bands.size(); ++i)
+        if (std::fabs(g.bands[i].x - s.y) < kPixelEpsilon && std::fabs(g.bands[i].y - s.height) < kPixelEpsilon)
+            return static_cast<int>(i);
+    g.bands.push_back({s.y, s.height});
+    return static_cast<int>(g.bands.size() - 1);
+}
+
 std::vector<ComponentDesc> MapReader::mergedBoxes(const ColliderGroup& g, int w, int h, Vec2 offset,
                                                   bool trigger) const {
     struct Box {
         int x0, x1, y0, y1;  // cells, x1 exclusive, y1 inclusive
+        int band;
     };
-    bool rows = !kRowMergeOnly.count(g.tag);
-    std::vector<Box> done, open;
-    for (int y = 0; y < h; ++y) {
-        std::vector<Box> next;
-        for (int x = 0; x < w;) {
-            if (!g.fullCells[static_cast<size_t>(y * w + x)]) { ++x; continue; }
-            int x0 = x;
-            while (x < w && g.fullCells[static_cast<size_t>(y * w + x)]) ++x;
-            Box b{x0, x, y, y};
-            for (auto it = open.begin(); rows && it != open.end(); ++it)
-                if (it->x0 == x0 && it->x1 == x) {
-                    b.y0 = it->y0;
-                    open.erase(it);
-                    break;
-                }
-            next.push_back(b);
+    std::vector<Box> done;
+    for (int band = 0; band < static_cast<int>(g.bands.size()); ++band) {
+        Vec2 b = g.bands[static_cast<size_t>(band)];
+        // Only boxes that fill their cells can stack into taller ones.
+        bool stack = !kRowMergeOnly.count(g.tag) && std::fabs(b.x) < kPixelEpsilon &&
+                     std::fabs(b.y - tileHeight_) < kPixelEpsilon;
+        auto in = [&](int x, int y) { return g.band[static_cast<size_t>(y * w + x)] == band; };
+        std::vector<Box> open;
+        for (int y = 0; y < h; ++y) {
+            std::vector<Box> next;
+            for (int x = 0; x < w;) {
+                if (!in(x, y)) { ++x; continue; }
+                int x0 = x;
+                while (x < w && in(x, y)) ++x;
+                Box box{x0, x, y, y, band};
+                for (auto it = open.begin(); stack && it != open.end(); ++it)
+                    if (it->x0 == x0 && it->x1 == x) {
+                        box.y0 = it->y0;
+                        open.erase(it);
+                        break;
+                    }
+                next.push_back(box);
+            }
+            done.insert(done.end(), open.begin(), open.end());
+            open = std::move(next);
         }
         done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
     }
-    done.insert(done.end(), open.begin(), open.end());
 
     std::vector<ComponentDesc> out;
-    for (auto& b : done) {
+    for (auto& box : done) {
+        Vec2 band = g.bands[static_cast<size_t>(box.band)];
         ComponentDesc c = collider(kBox, trigger);
-        Vec2 sizePx{static_cast<float>(b.x1 - b.x0) * tileWidth_, static_cast<float>(b.y1 - b.y0 + 1) * tileHeight_};
-        Vec2 topLeftPx = offset + Vec2{static_cast<float>(b.x0) * tileWidth_, static_cast<float>(b.y0) * tileHeight_};
+        Vec2 sizePx{static_cast<float>(box.x1 - box.x0) * tileWidth_,
+                    static_cast<float>(box.y1 - box.y0) * tileHeight_ + band.y};
+        Vec2 topLeftPx = offset + Vec2{static_cast<float>(box.x0) * tileWidth_,
+                                       static_cast<float>(box.y0) * tileHeight_ + band.x};
         c.fields["size"] = vec(worldSize(sizePx));
         c.fields["offset"] = vec(world(topLeftPx + sizePx / 2));
         out.push_back(std::move(c));
@@ -311,14 +335,13 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
                 for (auto& existing : groups)
                     if (existing.tag == tag && existing.layer == physics) g = &existing;
                 if (!g) {
-                    groups.push_back({tag, physics, std::vector<char>(gids.size(), 0), {}});
+                    groups.push_back({tag, physics, std::vector<int>(gids.size(), -1), {}, {}});
                     g = &groups.back();
                 }
-                bool full = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < 1e-4f &&
-                            std::fabs(s.x) < kPixelEpsilon && std::fabs(s.y) < kPixelEpsilon &&
-                            std::fabs(s.width - tileWidth_) < kPixelEpsilon &&
-                            std::fabs(s.height - tileHeight_) < kPixelEpsilon;
-                if (full) g->fullCells[i] = 1;
+                bool cellWide = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < 1e-4f &&
+                                std::fabs(s.x) < kPixelEpsilon && std::fabs(s.width - tileWidth_) < kPixelEpsilon &&
+                                s.y > -kPixelEpsilon && s.y + s.height < tileHeight_ + kPixelEpsilon;
+                if (cellWide && g->band[i] < 0) g->band[i] = bandOf(*g, s);
                 else g->shapes.push_back(tileShape(s, topLeft, kTriggerAreas.count(tag) > 0,
                                                    r.set->where(tile.id) + " (used at " + cell + ")"));
             }
