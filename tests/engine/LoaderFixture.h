@@ -11,6 +11,7 @@
 #include "engine/Prefabs.h"
 #include "engine/SceneLoader.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Tilemap.h"
 #include "tests/engine/Fixture.h"
 
 namespace test {
