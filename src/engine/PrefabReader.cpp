@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {"name",  "tag",   "layer",      "active",  "position",
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",  "position",
                                            "rotation", "scale", "components", "children"};
 const std::set<std::string> kInstanceOnlyKeys = {"prefab", "fields"};
 
@@ -110,7 +110,10 @@ ObjectDesc* findByPath(ObjectDesc& root, const std::string& path) {
         std::string name = path.substr(start, end - start);
         ObjectDesc* next = nullptr;
         for (auto& c : d->children)
-            if (c.name == name) { next = &c; break; }
+            if (c.name == name) {
+                next = &c;
+                break;
+            }
         d = next;
         start = end + 1;
     }
@@ -178,9 +181,12 @@ ObjectDesc PrefabReader::parseObject(const json& j, const std::string& file, con
             fail(firstWhere, "template " + inQuotes(prefab) + ": " + e.what());
         }
     }
-    if (j.contains("name")) d.name = text(j, "name", firstWhere);
-    else if (!isInstance && templateRoot) d.name = fileStem(file);
-    else if (!isInstance) fail(firstWhere, "has no \"name\"");
+    if (j.contains("name"))
+        d.name = text(j, "name", firstWhere);
+    else if (!isInstance && templateRoot)
+        d.name = fileStem(file);
+    else if (!isInstance)
+        fail(firstWhere, "has no \"name\"");
 
     std::string display = parentDisplay.empty() ? d.name : parentDisplay + "/" + d.name;
     std::string where = file + ": object " + inQuotes(display);
@@ -189,7 +195,8 @@ ObjectDesc PrefabReader::parseObject(const json& j, const std::string& file, con
     d.key = key;
 
     for (auto& [k, v] : j.items())
-        if (!kObjectKeys.count(k) && !(isInstance && kInstanceOnlyKeys.count(k))) fail(where, "unknown key " + inQuotes(k));
+        if (!kObjectKeys.count(k) && !(isInstance && kInstanceOnlyKeys.count(k)))
+            fail(where, "unknown key " + inQuotes(k));
 
     if (j.contains("tag")) d.tag = text(j, "tag", where);
     if (j.contains("layer")) {
@@ -243,8 +250,9 @@ void PrefabReader::checkReferences(const std::vector<ObjectDesc>& roots, const s
                                                                            const std::string& parent) {
         std::string display = parent.empty() ? d.name : parent + "/" + d.name;
         for (auto& c : d.components) {
-            for (auto& [field, value] : c.fields.items()) {
-                json copy = value;
+            for (auto item = c.fields.begin(); item != c.fields.end(); ++item) {
+                const std::string field = item.key();
+                json copy = item.value();
                 forEachRef(copy, [&](json& ref) {
                     std::string k = refKey(ref);
                     if (k == "0") return;

@@ -34,7 +34,8 @@ void SceneLoader::loadLayers(const DataPath& file) {
     if (!bytes) throw LoadError(file.path + ": not found");
     nlohmann::json j = PrefabReader::parseJson(*bytes, file.path);
     if (!j.is_array()) throw LoadError(file.path + ": expects a list of layer names");
-    if (j.size() > kMaxLayers) throw LoadError(file.path + ": names " + std::to_string(j.size()) + " layers, 32 at most");
+    if (j.size() > kMaxLayers)
+        throw LoadError(file.path + ": names " + std::to_string(j.size()) + " layers, 32 at most");
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (size_t i = 0; i < j.size(); ++i) {

@@ -81,7 +81,8 @@ const TiledProperty* TiledProperties::find(const std::string& name) const {
     return nullptr;
 }
 
-std::string TiledProperties::text(const std::string& name, const std::string& fallback, const std::string& where) const {
+std::string TiledProperties::text(const std::string& name, const std::string& fallback,
+                                  const std::string& where) const {
     const TiledProperty* p = find(name);
     if (!p) return fallback;
     if (!p->value.is_string()) fail(where, "property " + inQuotes(name) + " expects a string");
@@ -218,7 +219,8 @@ json convert(const TiledProperty& p, const Target& t, bool element, const std::s
     }
     if (p.type == "file") {
         std::string s = v.is_string() ? v.get<std::string>() : "";
-        if (k == FieldKind::Sprite || k == FieldKind::Clip || k == FieldKind::Prefab) return s.empty() ? "" : fileStem(s);
+        if (k == FieldKind::Sprite || k == FieldKind::Clip || k == FieldKind::Prefab)
+            return s.empty() ? "" : fileStem(s);
         if (k == FieldKind::String) return s.empty() ? "" : file.sibling(s).path;
         bad();
     }

@@ -98,7 +98,8 @@ std::vector<uint32_t> decodeBase64(const std::string& in, const std::string& whe
     if (bytes.size() % 4) fail(where, "\"data\" does not hold whole tile numbers");
     std::vector<uint32_t> gids(bytes.size() / 4);
     for (size_t i = 0; i < gids.size(); ++i)
-        gids[i] = bytes[4 * i] | bytes[4 * i + 1] << 8 | bytes[4 * i + 2] << 16 | static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
+        gids[i] = bytes[4 * i] | bytes[4 * i + 1] << 8 | bytes[4 * i + 2] << 16 |
+                  static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
     return gids;
 }
 
@@ -127,8 +128,8 @@ private:
     // runs of them merge.
     struct ColliderGroup {
         std::string tag, layer;
-        std::vector<int> band;         // per cell: index into bands, or -1
-        std::vector<Vec2> bands;       // top and height in pixels
+        std::vector<int> band;    // per cell: index into bands, or -1
+        std::vector<Vec2> bands;  // top and height in pixels
         std::vector<ComponentDesc> shapes;
     };
 
@@ -258,7 +259,10 @@ std::vector<ComponentDesc> MapReader::mergedBoxes(const ColliderGroup& g, int w,
         for (int y = 0; y < h; ++y) {
             std::vector<Box> next;
             for (int x = 0; x < w;) {
-                if (!in(x, y)) { ++x; continue; }
+                if (!in(x, y)) {
+                    ++x;
+                    continue;
+                }
                 int x0 = x;
                 while (x < w && in(x, y)) ++x;
                 Box box{x0, x, y, y, band};
@@ -282,8 +286,8 @@ std::vector<ComponentDesc> MapReader::mergedBoxes(const ColliderGroup& g, int w,
         ComponentDesc c = collider(kBox, trigger);
         Vec2 sizePx{static_cast<float>(box.x1 - box.x0) * tileWidth_,
                     static_cast<float>(box.y1 - box.y0) * tileHeight_ + band.y};
-        Vec2 topLeftPx = offset + Vec2{static_cast<float>(box.x0) * tileWidth_,
-                                       static_cast<float>(box.y0) * tileHeight_ + band.x};
+        Vec2 topLeftPx =
+            offset + Vec2{static_cast<float>(box.x0) * tileWidth_, static_cast<float>(box.y0) * tileHeight_ + band.x};
         c.fields["size"] = vec(worldSize(sizePx));
         c.fields["offset"] = vec(world(topLeftPx + sizePx / 2));
         out.push_back(std::move(c));
@@ -315,16 +319,19 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
             std::string cell = where + ": cell (" + std::to_string(col) + ", " + std::to_string(row) + ")";
             TileRef r = lookup(gids[i], cell);
             if (r.flags)
-                fail(cell, "the tile is flipped or rotated, which the tilemap cannot draw: add a turned copy of it "
-                           "to the tileset");
+                fail(cell,
+                     "the tile is flipped or rotated, which the tilemap cannot draw: add a turned copy of it "
+                     "to the tileset");
             const TiledTile& tile = *r.tile;
             if (tile.sprite.empty())
-                fail(r.set->where(tile.id), "has no sprite: give it the property \"sprite\" or use an image "
-                                            "collection tileset (used at " + cell + ")");
+                fail(r.set->where(tile.id),
+                     "has no sprite: give it the property \"sprite\" or use an image "
+                     "collection tileset (used at " +
+                         cell + ")");
             tiles.push_back(tile.sprite);
-            Vec2 topLeft = st.offset + r.set->tileOffset() +
-                           Vec2{static_cast<float>(col) * tileWidth_,
-                                static_cast<float>(row + 1) * tileHeight_ - tile.height};
+            Vec2 topLeft =
+                st.offset + r.set->tileOffset() +
+                Vec2{static_cast<float>(col) * tileWidth_, static_cast<float>(row + 1) * tileHeight_ - tile.height};
             bool fitsCell = std::fabs(tile.width - tileWidth_) < kPixelEpsilon &&
                             std::fabs(tile.height - tileHeight_) < kPixelEpsilon && r.set->tileOffset() == Vec2{};
             for (auto& s : tile.shapes) {
@@ -341,9 +348,11 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
                 bool cellWide = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < 1e-4f &&
                                 std::fabs(s.x) < kPixelEpsilon && std::fabs(s.width - tileWidth_) < kPixelEpsilon &&
                                 s.y > -kPixelEpsilon && s.y + s.height < tileHeight_ + kPixelEpsilon;
-                if (cellWide && g->band[i] < 0) g->band[i] = bandOf(*g, s);
-                else g->shapes.push_back(tileShape(s, topLeft, kTriggerAreas.count(tag) > 0,
-                                                   r.set->where(tile.id) + " (used at " + cell + ")"));
+                if (cellWide && g->band[i] < 0)
+                    g->band[i] = bandOf(*g, s);
+                else
+                    g->shapes.push_back(tileShape(s, topLeft, kTriggerAreas.count(tag) > 0,
+                                                  r.set->where(tile.id) + " (used at " + cell + ")"));
             }
         }
     }
@@ -368,7 +377,8 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
         ObjectDesc child;
         child.name = g.tag;
         for (auto& other : groups)
-            if (&other != &g && other.tag == g.tag) child.name = g.tag + " (" + (g.layer.empty() ? "Default" : g.layer) + ")";
+            if (&other != &g && other.tag == g.tag)
+                child.name = g.tag + " (" + (g.layer.empty() ? "Default" : g.layer) + ")";
         child.tag = g.tag;
         child.layer = g.layer;
         child.components = mergedBoxes(g, w, h, st.offset, kTriggerAreas.count(g.tag) > 0);
@@ -381,7 +391,8 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
 void MapReader::object(const json& o, const LayerState& st, const std::string& physicsLayer,
                        const std::string& sortingLayer, int sortingOrder) {
     TiledShape s = TiledShape::parse(o);
-    std::string where = file_.path + ": object " + std::to_string(s.id) + (s.name.empty() ? "" : " " + inQuotes(s.name));
+    std::string where =
+        file_.path + ": object " + std::to_string(s.id) + (s.name.empty() ? "" : " " + inQuotes(s.name));
     if (o.contains("template"))
         fail(where, "is a Tiled template instance, which is not read: detach it (Detach Template) and give it a type");
     if (s.kind == TiledShape::Kind::Text) fail(where, "text objects are not read");
@@ -410,7 +421,8 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
 
     auto decoration = [&](ObjectDesc& d) {
         if (tile.tile->sprite.empty())
-            fail(tile.set->where(tile.tile->id), "has no sprite: give it the property \"sprite\" (used by " + where + ")");
+            fail(tile.set->where(tile.tile->id),
+                 "has no sprite: give it the property \"sprite\" (used by " + where + ")");
         ComponentDesc r;
         r.type = kSprite;
         r.fields["sprite"] = tile.tile->sprite;
@@ -500,7 +512,8 @@ void MapReader::readLayers(const json& list, const LayerState& parent) {
             readLayers(l.value("layers", json::array()), st);
             continue;
         } else {
-            fail(where, "layers of type " + inQuotes(type) + " are not read: use tile layers, object layers and groups");
+            fail(where,
+                 "layers of type " + inQuotes(type) + " are not read: use tile layers, object layers and groups");
         }
         ++layerOrder_;
     }
@@ -545,7 +558,8 @@ LevelDesc MapReader::read(const json& map) {
         bool have = false;
         for (auto& c : level.components) have = have || c.type == type;
         if (!have) {
-            if (!registry().find(type)) fail(mapWhere + ": property " + inQuotes(p.name), "unknown component type " + inQuotes(type));
+            if (!registry().find(type))
+                fail(mapWhere + ": property " + inQuotes(p.name), "unknown component type " + inQuotes(type));
             level.components.push_back({type, json::object()});
         }
     }

@@ -45,11 +45,18 @@ TiledShape TiledShape::parse(const json& j) {
     auto points = [&](const json& list) {
         for (auto& p : list) s.points.push_back({p.value("x", 0.0f), p.value("y", 0.0f)});
     };
-    if (j.value("point", false)) s.kind = Kind::Point;
-    else if (j.value("ellipse", false)) s.kind = Kind::Ellipse;
-    else if (j.contains("polygon")) { s.kind = Kind::Polygon; points(j["polygon"]); }
-    else if (j.contains("polyline")) { s.kind = Kind::Polyline; points(j["polyline"]); }
-    else if (j.contains("text")) s.kind = Kind::Text;
+    if (j.value("point", false))
+        s.kind = Kind::Point;
+    else if (j.value("ellipse", false))
+        s.kind = Kind::Ellipse;
+    else if (j.contains("polygon")) {
+        s.kind = Kind::Polygon;
+        points(j["polygon"]);
+    } else if (j.contains("polyline")) {
+        s.kind = Kind::Polyline;
+        points(j["polyline"]);
+    } else if (j.contains("text"))
+        s.kind = Kind::Text;
     return s;
 }
 

@@ -53,8 +53,9 @@ protected:
         return out;
     }
     static json object(int id, const std::string& type, json props = json::array()) {
-        return {{"id", id}, {"name", ""}, {"type", type}, {"x", 16}, {"y", 16}, {"width", 0}, {"height", 0},
-                {"rotation", 0}, {"visible", true}, {"point", true}, {"properties", props}};
+        return {{"id", id},        {"name", ""},    {"type", type},       {"x", 16},
+                {"y", 16},         {"width", 0},    {"height", 0},        {"rotation", 0},
+                {"visible", true}, {"point", true}, {"properties", props}};
     }
     static json prop(const std::string& name, const std::string& type, json value) {
         return {{"name", name}, {"type", type}, {"value", value}};
@@ -93,8 +94,7 @@ TEST_F(LoaderTiled, TileShapesBecomeTaggedCollidersWithRunsMerged) {
     std::sort(corners.begin(), corners.end());
     EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{5, 1}, {6, 1}, {6, 2}}));
     float area = 0;
-    for (size_t i = 0; i < pts.size(); ++i)
-        area += pts[i].x * pts[(i + 1) % 3].y - pts[(i + 1) % 3].x * pts[i].y;
+    for (size_t i = 0; i < pts.size(); ++i) area += pts[i].x * pts[(i + 1) % 3].y - pts[(i + 1) % 3].x * pts[i].y;
     EXPECT_GT(area, 0);
 
     // Ledges merge along a row but never stack.
@@ -238,42 +238,57 @@ TEST_F(LoaderTiled, BrokenLevelsNameTheFileTheObjectAndTheField) {
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {"ambiguous field", [](json& m) { things(m).push_back(object(20, "Twin", {prop("speed", "float", 1)})); },
+        {"ambiguous field",
+         [](json& m) { things(m).push_back(object(20, "Twin", json::array({prop("speed", "float", 1)}))); },
          {"rules.tmj", "object 20", "\"speed\"", "LoaderProbe", "LoaderSpeed"}},
         {"unknown field",
          [](json& m) {
-             json o = object(21, "Crate", {prop("sped", "float", 1)});
+             json o = object(21, "Crate", json::array({prop("sped", "float", 1)}));
              o["name"] = "Box";
              things(m).push_back(o);
          },
          {"rules.tmj", "object 21 \"Box\"", "\"sped\"", "no component of this object"}},
-        {"unknown component", [](json& m) { things(m).push_back(object(21, "Crate", {prop("Nothing.speed", "float", 1)})); },
+        {"unknown component",
+         [](json& m) { things(m).push_back(object(21, "Crate", json::array({prop("Nothing.speed", "float", 1)}))); },
          {"object 21", "unknown component type \"Nothing\""}},
-        {"wrong kind", [](json& m) { things(m).push_back(object(22, "Crate", {prop("speed", "bool", true)})); },
+        {"wrong kind",
+         [](json& m) { things(m).push_back(object(22, "Crate", json::array({prop("speed", "bool", true)}))); },
          {"object 22", "\"speed\"", "a bool property cannot set LoaderProbe.speed"}},
-        {"lost reference", [](json& m) { things(m).push_back(object(22, "Crate", {prop("target", "object", 99)})); },
+        {"lost reference",
+         [](json& m) { things(m).push_back(object(22, "Crate", json::array({prop("target", "object", 99)}))); },
          {"object 22", "\"target\"", "refers to object 99"}},
-        {"list with a hole", [](json& m) { things(m).push_back(object(22, "Crate", {prop("path[1]", "object", 1)})); },
+        {"list with a hole",
+         [](json& m) { things(m).push_back(object(22, "Crate", json::array({prop("path[1]", "object", 1)}))); },
          {"object 22", "path[0] is missing"}},
-        {"missing template", [](json& m) { things(m).push_back(object(23, "Nope")); },
+        {"missing template",
+         [](json& m) { things(m).push_back(object(23, "Nope")); },
          {"rules.tmj", "object 23", "type \"Nope\"", "Nope.json"}},
-        {"area without a shape", [](json& m) { things(m).push_back(object(24, "Water")); },
+        {"area without a shape",
+         [](json& m) { things(m).push_back(object(24, "Water")); },
          {"object 24", "needs a shape"}},
-        {"Tiled template", [](json& m) {
+        {"Tiled template",
+         [](json& m) {
              json o = object(25, "");
              o["template"] = "crate.tx";
              things(m).push_back(o);
          },
          {"object 25", "Detach Template"}},
-        {"flipped tile", [](json& m) { m["layers"][0]["data"][0] = 0x80000001u; },
+        {"flipped tile",
+         [](json& m) { m["layers"][0]["data"][0] = 0x80000001u; },
          {"layer \"Ground\"", "cell (0, 0)", "flipped"}},
-        {"tile without sprite", [](json& m) { m["layers"][0]["data"][0] = 7; },
+        {"tile without sprite",
+         [](json& m) { m["layers"][0]["data"][0] = 7; },
          {"rules.tsj: tile 6", "has no sprite", "cell (0, 0)"}},
-        {"unknown layer property", [](json& m) { m["layers"][0]["properties"] = {prop("tags", "string", "Wall")}; },
+        {"unknown layer property",
+         [](json& m) { m["layers"][0]["properties"] = json::array({prop("tags", "string", "Wall")}); },
          {"layer \"Ground\"", "unknown property \"tags\""}},
-        {"compressed data", [](json& m) { m["layers"][0].update({{"encoding", "base64"}, {"compression", "zlib"}}); },
+        {"compressed data",
+         [](json& m) {
+             m["layers"][0].update({{"encoding", "base64"}, {"compression", "zlib"}});
+         },
          {"layer \"Ground\"", "compressed"}},
-        {"unknown physics layer", [](json& m) { things(m).push_back(object(26, "Crate", {prop("layer", "string", "Lava")})); },
+        {"unknown physics layer",
+         [](json& m) { things(m).push_back(object(26, "Crate", json::array({prop("layer", "string", "Lava")}))); },
          {"object 26", "unknown layer \"Lava\""}},
     };
     for (const Case& c : cases) {
