@@ -275,7 +275,12 @@ ObjectDesc PrefabReader::readFile(const DataPath& file) {
     if (!bytes) throw LoadError(file.path + ": no such template file");
     json j = parseJson(*bytes, file.path);
     if (!j.is_object()) throw LoadError(file.path + ": a template is one JSON object");
-    ObjectDesc d = parseObject(j, file.path, "", "", true);
+    ObjectDesc d;
+    try {
+        d = parseObject(j, file.path, "", "", true);
+    } catch (const json::exception& e) {
+        throw LoadError(file.path + ": " + e.what());
+    }
     checkReferences({d}, file.path);
     // Building it once here reports a bad field value against this file
     // rather than against whichever level places the template.

@@ -12,7 +12,14 @@ SceneDesc SceneReader::readFile(const DataPath& file) {
 }
 
 SceneDesc SceneReader::parse(const std::string& text, const std::string& file) {
-    nlohmann::json j = PrefabReader::parseJson(text, file);
+    try {
+        return read(PrefabReader::parseJson(text, file), file);
+    } catch (const nlohmann::json::exception& e) {
+        throw LoadError(file + ": " + e.what());
+    }
+}
+
+SceneDesc SceneReader::read(const nlohmann::json& j, const std::string& file) {
     if (!j.is_object()) throw LoadError(file + ": a scene is a JSON object {\"name\": ..., \"objects\": [...]}");
     for (auto& [k, v] : j.items())
         if (k != "name" && k != "objects") throw LoadError(file + ": unknown key \"" + k + "\"");

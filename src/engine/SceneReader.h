@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AssetFiles.h"
 #include "engine/SceneData.h"
 
@@ -21,6 +23,9 @@ public:
     // Throws LoadError naming the file, the object and the field.
     static SceneDesc readFile(const DataPath& file);
     static SceneDesc parse(const std::string& text, const std::string& file);
+
+private:
+    static SceneDesc read(const nlohmann::json& j, const std::string& file);
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefabReader.h"
 #include "engine/Registry.h"
+#include "engine/TiledJson.h"
 
 namespace eng {
 
@@ -92,8 +93,15 @@ std::string TiledProperties::text(const std::string& name, const std::string& fa
 float TiledProperties::number(const std::string& name, float fallback, const std::string& where) const {
     const TiledProperty* p = find(name);
     if (!p) return fallback;
-    if (!p->value.is_number()) fail(where, "property " + inQuotes(name) + " expects a number");
-    return p->value.get<float>();
+    json holder = {{"value", p->value}};
+    return tiled::number(holder, "value", fallback, where + ": property " + inQuotes(name));
+}
+
+int TiledProperties::integer(const std::string& name, int fallback, const std::string& where) const {
+    const TiledProperty* p = find(name);
+    if (!p) return fallback;
+    json holder = {{"value", p->value}};
+    return tiled::number(holder, "value", fallback, where + ": property " + inQuotes(name));
 }
 
 void TiledProperties::allowOnly(const std::set<std::string>& names, const std::string& where) const {
@@ -177,13 +185,14 @@ json convert(const TiledProperty& p, const Target& t, bool element, const std::s
         if (k != FieldKind::Bool) bad();
         return v;
     }
+    json holder = {{"value", v}};
     if (p.type == "int") {
         if (k != FieldKind::Int && k != FieldKind::Float && k != FieldKind::Layers) bad();
-        return v;
+        return tiled::number<int>(holder, "value", 0, where);
     }
     if (p.type == "float") {
         if (k != FieldKind::Float) bad();
-        return v;
+        return tiled::number<float>(holder, "value", 0, where);
     }
     if (p.type == "color") {
         if (k != FieldKind::Color) bad();

@@ -32,6 +32,7 @@ public:
     // Typed reads of properties that the loader itself uses.
     std::string text(const std::string& name, const std::string& fallback, const std::string& where) const;
     float number(const std::string& name, float fallback, const std::string& where) const;
+    int integer(const std::string& name, int fallback, const std::string& where) const;
     // Fails naming where for any property outside names.
     void allowOnly(const std::set<std::string>& names, const std::string& where) const;
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefabReader.h"
 #include "engine/Registry.h"
+#include "engine/TiledJson.h"
 #include "engine/TiledProperties.h"
 #include "engine/TiledTileset.h"
 
@@ -179,7 +180,7 @@ void MapReader::collectIds(const json& layers) {
     for (auto& l : layers) {
         if (l.value("type", "") == "group") collectIds(l.value("layers", json::array()));
         if (l.value("type", "") == "objectgroup")
-            for (auto& o : l.value("objects", json::array())) objectIds_.insert(o.value("id", 0));
+            for (auto& o : l.value("objects", json::array())) objectIds_.insert(tiled::number(o, "id", 0, file_.path));
     }
 }
 
@@ -193,10 +194,13 @@ std::vector<uint32_t> MapReader::layerData(const json& l, const std::string& whe
     if (encoding == "base64") {
         gids = decodeBase64(l.value("data", std::string()), where);
     } else {
-        for (auto& v : l.value("data", json::array()))
-            gids.push_back(static_cast<uint32_t>(v.get<uint64_t>() & 0xFFFFFFFFu));
+        for (auto& v : l.value("data", json::array())) {
+            json cell = {{"tile", v}};
+            gids.push_back(tiled::number<uint32_t>(cell, "tile", 0, where));
+        }
     }
-    size_t cells = static_cast<size_t>(l.value("width", 0)) * static_cast<size_t>(l.value("height", 0));
+    size_t cells = static_cast<size_t>(tiled::number(l, "width", 0, where)) *
+                   static_cast<size_t>(tiled::number(l, "height", 0, where));
     if (gids.size() != cells)
         fail(where, "holds " + std::to_string(gids.size()) + " tiles for " + std::to_string(cells) + " cells");
     return gids;
@@ -303,9 +307,10 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
     std::string layerPhysics = props.text("layer", "", where);
     if (!layerPhysics.empty() && layers::fromName(layerPhysics) < 0)
         fail(where, "property \"layer\": unknown layer " + inQuotes(layerPhysics));
-    int order = static_cast<int>(props.number("sortingOrder", static_cast<float>(layerOrder_), where));
+    int order = props.integer("sortingOrder", layerOrder_, where);
 
-    int w = l.value("width", 0), h = l.value("height", 0);
+    int w = tiled::number(l, "width", 0, where), h = tiled::number(l, "height", 0, where);
+    if (w < 0 || h < 0) fail(where, "has a negative size");
     std::vector<uint32_t> gids = layerData(l, where);
     json tiles = json::array();
     std::vector<ColliderGroup> groups;
@@ -390,7 +395,7 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
 
 void MapReader::object(const json& o, const LayerState& st, const std::string& physicsLayer,
                        const std::string& sortingLayer, int sortingOrder) {
-    TiledShape s = TiledShape::parse(o);
+    TiledShape s = TiledShape::parse(o, file_.path + ": object");
     std::string where =
         file_.path + ": object " + std::to_string(s.id) + (s.name.empty() ? "" : " " + inQuotes(s.name));
     if (o.contains("template"))
@@ -398,7 +403,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
     if (s.kind == TiledShape::Kind::Text) fail(where, "text objects are not read");
     if (s.kind == TiledShape::Kind::Polyline) fail(where, "polylines are not read: draw a polygon");
 
-    uint32_t gid = static_cast<uint32_t>(o.value("gid", static_cast<uint64_t>(0)) & 0xFFFFFFFFu);
+    uint32_t gid = tiled::number<uint32_t>(o, "gid", 0, where);
     TileRef tile;
     if (gid) tile = lookup(gid, where);
     std::string type = s.type;
@@ -416,7 +421,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
     Vec2 pos = world(at + st.offset);
     float rotation = -s.rotation;
     Vec3 flips{tile.flags & kFlipHorizontal ? -1.0f : 1.0f, tile.flags & kFlipVertical ? -1.0f : 1.0f, 1};
-    bool visible = st.visible && o.value("visible", true);
+    bool visible = st.visible && tiled::flag(o, "visible", true, where);
     std::string key = std::to_string(s.id);
 
     auto decoration = [&](ObjectDesc& d) {
@@ -490,19 +495,20 @@ void MapReader::objectLayer(const json& l, const LayerState& st, const std::stri
     if (!physics.empty() && layers::fromName(physics) < 0)
         fail(where, "property \"layer\": unknown layer " + inQuotes(physics));
     std::string sortingLayer = props.text("sortingLayer", "Default", where);
-    int order = static_cast<int>(props.number("sortingOrder", static_cast<float>(layerOrder_), where));
+    int order = props.integer("sortingOrder", layerOrder_, where);
     for (auto& o : l.value("objects", json::array())) object(o, st, physics, sortingLayer, order);
 }
 
 void MapReader::readLayers(const json& list, const LayerState& parent) {
     for (auto& l : list) {
         LayerState st = parent;
-        st.offset += Vec2{l.value("offsetx", 0.0f), l.value("offsety", 0.0f)};
-        st.opacity *= l.value("opacity", 1.0f);
-        st.visible = st.visible && l.value("visible", true);
-        st.parallax = {st.parallax.x * l.value("parallaxx", 1.0f), st.parallax.y * l.value("parallaxy", 1.0f)};
         std::string type = l.value("type", std::string());
         std::string where = file_.path + ": layer " + inQuotes(l.value("name", std::string()));
+        st.offset += Vec2{tiled::number(l, "offsetx", 0.0f, where), tiled::number(l, "offsety", 0.0f, where)};
+        st.opacity *= tiled::number(l, "opacity", 1.0f, where);
+        st.visible = st.visible && tiled::flag(l, "visible", true, where);
+        st.parallax = {st.parallax.x * tiled::number(l, "parallaxx", 1.0f, where),
+                       st.parallax.y * tiled::number(l, "parallaxy", 1.0f, where)};
         if (type == "tilelayer") {
             tileLayer(l, st, where);
         } else if (type == "objectgroup") {
@@ -525,10 +531,10 @@ LevelDesc MapReader::read(const json& map) {
     if (map.value("orientation", std::string("orthogonal")) != "orthogonal")
         fail(file, "only orthogonal maps are read (this one is " + map.value("orientation", std::string()) + ")");
     if (map.value("infinite", false)) fail(file, "infinite maps are not read: untick Infinite in the map's properties");
-    width_ = map.value("width", 0);
-    height_ = map.value("height", 0);
-    tileWidth_ = map.value("tilewidth", 0.0f);
-    tileHeight_ = map.value("tileheight", 0.0f);
+    width_ = tiled::number(map, "width", 0, file);
+    height_ = tiled::number(map, "height", 0, file);
+    tileWidth_ = tiled::number(map, "tilewidth", 0.0f, file);
+    tileHeight_ = tiled::number(map, "tileheight", 0.0f, file);
     if (width_ <= 0 || height_ <= 0 || tileWidth_ <= 0 || tileHeight_ <= 0) fail(file, "has no size or tile size");
 
     std::string mapWhere = file + ": map";
@@ -580,8 +586,16 @@ LevelDesc TiledReader::readFile(const DataPath& file) {
 }
 
 LevelDesc TiledReader::parse(const std::string& text, const DataPath& file) {
-    json map = PrefabReader::parseJson(text, file.path);
-    return MapReader(file).read(map);
+    return parse(PrefabReader::parseJson(text, file.path), file);
+}
+
+LevelDesc TiledReader::parse(const json& map, const DataPath& file) {
+    try {
+        return MapReader(file).read(map);
+    } catch (const json::exception& e) {
+        // A value of the wrong JSON type where the map format wants another.
+        throw LoadError(file.path + ": not a map Tiled wrote: " + e.what());
+    }
 }
 
 }  // namespace eng

@@ -24,6 +24,7 @@ public:
     // the property or field.
     static LevelDesc readFile(const DataPath& file);
     static LevelDesc parse(const std::string& text, const DataPath& file);
+    static LevelDesc parse(const nlohmann::json& map, const DataPath& file);
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/PrefabReader.h"
+#include "engine/TiledJson.h"
 #include "engine/TiledProperties.h"
 
 namespace eng {
@@ -9,6 +10,10 @@ namespace eng {
 using nlohmann::json;
 
 namespace {
+
+// Tiled's own limit is far above what a phone level needs; this keeps a
+// damaged count from filling memory.
+constexpr int kMaxTiles = 1 << 16;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
@@ -30,20 +35,20 @@ Vec2 alignment(const std::string& a) {
 
 }  // namespace
 
-TiledShape TiledShape::parse(const json& j) {
+TiledShape TiledShape::parse(const json& j, const std::string& where) {
     TiledShape s;
-    s.x = j.value("x", 0.0f);
-    s.y = j.value("y", 0.0f);
-    s.width = j.value("width", 0.0f);
-    s.height = j.value("height", 0.0f);
-    s.rotation = j.value("rotation", 0.0f);
-    s.id = j.value("id", 0);
+    s.x = tiled::number(j, "x", 0.0f, where);
+    s.y = tiled::number(j, "y", 0.0f, where);
+    s.width = tiled::number(j, "width", 0.0f, where);
+    s.height = tiled::number(j, "height", 0.0f, where);
+    s.rotation = tiled::number(j, "rotation", 0.0f, where);
+    s.id = tiled::number(j, "id", 0, where);
     s.name = j.value("name", std::string());
     // Tiled 1.8 writes "type"; later versions may write "class".
     s.type = j.value("type", std::string());
     if (s.type.empty()) s.type = j.value("class", std::string());
     auto points = [&](const json& list) {
-        for (auto& p : list) s.points.push_back({p.value("x", 0.0f), p.value("y", 0.0f)});
+        for (auto& p : list) s.points.push_back({tiled::number(p, "x", 0.0f, where), tiled::number(p, "y", 0.0f, where)});
     };
     if (j.value("point", false))
         s.kind = Kind::Point;
@@ -63,7 +68,7 @@ TiledShape TiledShape::parse(const json& j) {
 TiledTileset TiledTileset::read(const json& entry, const DataPath& mapFile) {
     TiledTileset ts;
     if (!entry.is_object() || !entry.contains("firstgid")) fail(mapFile.path, "a tileset entry without \"firstgid\"");
-    ts.firstGid_ = entry["firstgid"].get<int>();
+    ts.firstGid_ = tiled::number(entry, "firstgid", 1, mapFile.path);
     json j = entry;
     DataPath file = mapFile;
     if (entry.contains("source")) {
@@ -81,18 +86,21 @@ TiledTileset TiledTileset::read(const json& entry, const DataPath& mapFile) {
     const std::string& where = ts.file_;
     if (!j.is_object()) fail(where, "a tileset is a JSON object");
     ts.name_ = j.value("name", std::string());
-    ts.count_ = j.value("tilecount", 0);
-    ts.tileWidth_ = j.value("tilewidth", 0.0f);
-    ts.tileHeight_ = j.value("tileheight", 0.0f);
+    ts.count_ = tiled::number(j, "tilecount", 0, where);
+    if (ts.count_ < 0 || ts.count_ > kMaxTiles)
+        fail(where, "holds " + std::to_string(ts.count_) + " tiles, " + std::to_string(kMaxTiles) + " at most");
+    ts.tileWidth_ = tiled::number(j, "tilewidth", 0.0f, where);
+    ts.tileHeight_ = tiled::number(j, "tileheight", 0.0f, where);
     ts.collection_ = !j.contains("image");
-    if (j.contains("tileoffset")) ts.tileOffset_ = {j["tileoffset"].value("x", 0.0f), j["tileoffset"].value("y", 0.0f)};
+    if (j.contains("tileoffset"))
+        ts.tileOffset_ = {tiled::number(j["tileoffset"], "x", 0.0f, where), tiled::number(j["tileoffset"], "y", 0.0f, where)};
     ts.anchor_ = alignment(j.value("objectalignment", std::string("unspecified")));
     TiledProperties::parse(j, where).allowOnly({}, where);
 
     if (j.contains("tiles")) {
         for (auto& t : j["tiles"]) {
             TiledTile tile;
-            tile.id = t.value("id", 0);
+            tile.id = tiled::number(t, "id", 0, where);
             std::string at = ts.where(tile.id);
             TiledProperties props = TiledProperties::parse(t, at);
             props.allowOnly({"sprite", "tag", "layer"}, at);
@@ -104,11 +112,11 @@ TiledTileset TiledTileset::read(const json& entry, const DataPath& mapFile) {
             tile.layer = props.text("layer", "", at);
             if (!tile.layer.empty() && layers::fromName(tile.layer) < 0)
                 fail(at, "property \"layer\": unknown layer \"" + tile.layer + "\"");
-            tile.width = t.value("imagewidth", ts.tileWidth_);
-            tile.height = t.value("imageheight", ts.tileHeight_);
+            tile.width = tiled::number(t, "imagewidth", ts.tileWidth_, at);
+            tile.height = tiled::number(t, "imageheight", ts.tileHeight_, at);
             if (t.contains("objectgroup"))
                 for (auto& o : t["objectgroup"].value("objects", json::array()))
-                    tile.shapes.push_back(TiledShape::parse(o));
+                    tile.shapes.push_back(TiledShape::parse(o, at));
             ts.tiles_[tile.id] = std::move(tile);
         }
     }

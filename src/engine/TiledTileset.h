@@ -22,7 +22,7 @@ struct TiledShape {
     std::string name;
     int id = 0;
 
-    static TiledShape parse(const nlohmann::json& j);
+    static TiledShape parse(const nlohmann::json& j, const std::string& where);
 };
 
 struct TiledTile {

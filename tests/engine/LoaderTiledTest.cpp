@@ -24,7 +24,7 @@ protected:
         return json::parse(in);
     }
     eng::LevelDesc read(const json& map) {
-        return eng::TiledReader::parse(map.dump(), {data("levels/rules.tmj"), eng::FileOrigin::Disk});
+        return eng::TiledReader::parse(map, {data("levels/rules.tmj"), eng::FileOrigin::Disk});
     }
     static const eng::ObjectDesc& named(const std::vector<eng::ObjectDesc>& list, const std::string& name) {
         for (auto& d : list)
@@ -296,6 +296,28 @@ TEST_F(LoaderTiled, BrokenLevelsNameTheFileTheObjectAndTheField) {
         c.change(map);
         std::string message = loadError([&] { read(map); });
         for (const std::string& s : c.said) EXPECT_THAT(message, HasSubstr(s)) << c.what;
+    }
+}
+
+// Any value of the map replaced by one of the wrong kind: a clear load
+// error, never another exception or a crash.
+TEST_F(LoaderTiled, DamagedMapsFailWithALoadErrorOnly) {
+    const json map = baseMap();
+    const json flat = map.flatten();
+    const json wrong[] = {"x", -7, 1e30};
+    for (auto it = flat.begin(); it != flat.end(); ++it) {
+        if (it.key().find("/data/") != std::string::npos && it.key().back() != '0') continue;  // one cell is enough
+        for (const json& bad : wrong) {
+            json damaged = map;
+            damaged[json::json_pointer(it.key())] = bad;
+            try {
+                read(damaged);
+            } catch (const eng::LoadError& e) {
+                EXPECT_THAT(e.what(), HasSubstr("rules.tmj")) << it.key();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << it.key() << " = " << bad.dump() << ": " << e.what();
+            }
+        }
     }
 }
 
