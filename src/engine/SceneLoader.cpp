@@ -32,14 +32,17 @@ std::unique_ptr<Scene> build(const std::string& name, const std::vector<ObjectDe
 void SceneLoader::loadLayers(const DataPath& file) {
     auto bytes = readData(file);
     if (!bytes) throw LoadError(file.path + ": not found");
-    nlohmann::json j = PrefabReader::parseJson(*bytes, file.path);
-    if (!j.is_array()) throw LoadError(file.path + ": expects a list of layer names");
-    if (j.size() > kMaxLayers)
-        throw LoadError(file.path + ": names " + std::to_string(j.size()) + " layers, 32 at most");
+    parseLayers(*bytes, file.path);
+}
+
+void SceneLoader::parseLayers(const std::string& text, const std::string& file) {
+    nlohmann::json j = PrefabReader::parseJson(text, file);
+    if (!j.is_array()) throw LoadError(file + ": expects a list of layer names");
+    if (j.size() > kMaxLayers) throw LoadError(file + ": names " + std::to_string(j.size()) + " layers, 32 at most");
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (size_t i = 0; i < j.size(); ++i) {
-        std::string at = file.path + ": layer " + std::to_string(i);
+        std::string at = file + ": layer " + std::to_string(i);
         if (!j[i].is_string() || j[i].get<std::string>().empty()) throw LoadError(at + ": expects a name");
         std::string n = j[i].get<std::string>();
         if (!seen.insert(n).second) throw LoadError(at + ": \"" + n + "\" is listed twice");

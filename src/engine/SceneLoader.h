@@ -17,6 +17,7 @@ public:
     static void setUp();
     // layers.json: the list of layer names, index = position (32 at most).
     static void loadLayers(const DataPath& file = {"layers.json", FileOrigin::Assets});
+    static void parseLayers(const std::string& text, const std::string& file);
 
     // Throws LoadError naming the file, the object and the field.
     static std::unique_ptr<Scene> load(const std::string& nameOrPath);
