@@ -419,7 +419,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
         at += rotateDown({s.width / 2, s.height / 2}, s.rotation);
     }
     Vec2 pos = world(at + st.offset);
-    float rotation = -s.rotation;
+    float rotation = s.rotation == 0 ? 0 : -s.rotation;
     Vec3 flips{tile.flags & kFlipHorizontal ? -1.0f : 1.0f, tile.flags & kFlipVertical ? -1.0f : 1.0f, 1};
     bool visible = st.visible && tiled::flag(o, "visible", true, where);
     std::string key = std::to_string(s.id);
