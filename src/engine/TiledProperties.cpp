@@ -93,15 +93,13 @@ std::string TiledProperties::text(const std::string& name, const std::string& fa
 float TiledProperties::number(const std::string& name, float fallback, const std::string& where) const {
     const TiledProperty* p = find(name);
     if (!p) return fallback;
-    json holder = {{"value", p->value}};
-    return tiled::number(holder, "value", fallback, where + ": property " + inQuotes(name));
+    return tiled::numberOf<float>(p->value, "property " + inQuotes(name), where);
 }
 
 int TiledProperties::integer(const std::string& name, int fallback, const std::string& where) const {
     const TiledProperty* p = find(name);
     if (!p) return fallback;
-    json holder = {{"value", p->value}};
-    return tiled::number(holder, "value", fallback, where + ": property " + inQuotes(name));
+    return tiled::numberOf<int>(p->value, "property " + inQuotes(name), where);
 }
 
 void TiledProperties::allowOnly(const std::set<std::string>& names, const std::string& where) const {
@@ -185,14 +183,13 @@ json convert(const TiledProperty& p, const Target& t, bool element, const std::s
         if (k != FieldKind::Bool) bad();
         return v;
     }
-    json holder = {{"value", v}};
     if (p.type == "int") {
         if (k != FieldKind::Int && k != FieldKind::Float && k != FieldKind::Layers) bad();
-        return tiled::number<int>(holder, "value", 0, where);
+        return tiled::numberOf<int>(v, "the value", where);
     }
     if (p.type == "float") {
         if (k != FieldKind::Float) bad();
-        return tiled::number<float>(holder, "value", 0, where);
+        return tiled::numberOf<float>(v, "the value", where);
     }
     if (p.type == "color") {
         if (k != FieldKind::Color) bad();

@@ -139,14 +139,19 @@ private:
     Vec2 world(Vec2 px) const { return {px.x * sx(), (static_cast<float>(height_) * tileHeight_ - px.y) * sy()}; }
     Vec2 worldSize(Vec2 px) const { return {px.x * sx(), px.y * sy()}; }
 
-    TileRef lookup(uint32_t gid, const std::string& where) const;
+    // The tile of a tile number; its tile is null when no tileset has it.
+    TileRef lookup(uint32_t gid) const;
+    static std::string unknownTile(uint32_t gid) {
+        return "uses tile number " + std::to_string(gid & ~kFlipBits) + ", which no tileset of the map has";
+    }
     void collectIds(const json& layers);
     void readLayers(const json& layers, const LayerState& parent);
     void tileLayer(const json& l, const LayerState& st, const std::string& where);
     void objectLayer(const json& l, const LayerState& st, const std::string& where);
     void object(const json& o, const LayerState& st, const std::string& physicsLayer, const std::string& sortingLayer,
                 int sortingOrder);
-    ComponentDesc tileShape(const TiledShape& s, Vec2 topLeft, bool trigger, const std::string& where) const;
+    ComponentDesc tileShape(const TiledShape& s, Vec2 topLeft, bool trigger) const;
+    static void checkTileShape(const TiledShape& s, const std::string& where);
     std::vector<ComponentDesc> mergedBoxes(const ColliderGroup& g, int w, int h, Vec2 offset, bool trigger) const;
     int bandOf(ColliderGroup& g, const TiledShape& s) const;
     std::vector<uint32_t> layerData(const json& l, const std::string& where) const;
@@ -165,22 +170,21 @@ private:
     int layerOrder_ = 0;
 };
 
-MapReader::TileRef MapReader::lookup(uint32_t gid, const std::string& where) const {
+MapReader::TileRef MapReader::lookup(uint32_t gid) const {
     TileRef r;
     r.flags = gid & kFlipBits;
     uint32_t id = gid & ~kFlipBits;
     for (auto& ts : tilesets_)
         if (static_cast<uint32_t>(ts.firstGid()) <= id) r.set = &ts;
     if (r.set) r.tile = r.set->tile(static_cast<int>(id) - r.set->firstGid());
-    if (!r.tile) fail(where, "uses tile number " + std::to_string(id) + ", which no tileset of the map has");
     return r;
 }
 
 void MapReader::collectIds(const json& layers) {
     for (auto& l : layers) {
-        if (l.value("type", "") == "group") collectIds(l.value("layers", json::array()));
+        if (l.value("type", "") == "group") collectIds(tiled::list(l, "layers", file_.path));
         if (l.value("type", "") == "objectgroup")
-            for (auto& o : l.value("objects", json::array())) objectIds_.insert(tiled::number(o, "id", 0, file_.path));
+            for (auto& o : tiled::list(l, "objects", file_.path)) objectIds_.insert(tiled::number(o, "id", 0, file_.path));
     }
 }
 
@@ -194,10 +198,9 @@ std::vector<uint32_t> MapReader::layerData(const json& l, const std::string& whe
     if (encoding == "base64") {
         gids = decodeBase64(l.value("data", std::string()), where);
     } else {
-        for (auto& v : l.value("data", json::array())) {
-            json cell = {{"tile", v}};
-            gids.push_back(tiled::number<uint32_t>(cell, "tile", 0, where));
-        }
+        const json& data = tiled::list(l, "data", where);
+        gids.reserve(data.size());
+        for (auto& v : data) gids.push_back(tiled::numberOf<uint32_t>(v, "a tile number", where));
     }
     size_t cells = static_cast<size_t>(tiled::number(l, "width", 0, where)) *
                    static_cast<size_t>(tiled::number(l, "height", 0, where));
@@ -206,36 +209,40 @@ std::vector<uint32_t> MapReader::layerData(const json& l, const std::string& whe
     return gids;
 }
 
-ComponentDesc MapReader::tileShape(const TiledShape& s, Vec2 topLeft, bool trigger, const std::string& where) const {
+void MapReader::checkTileShape(const TiledShape& s, const std::string& where) {
+    switch (s.kind) {
+        case TiledShape::Kind::Rect: return;
+        case TiledShape::Kind::Ellipse:
+            if (std::fabs(s.width - s.height) > kPixelEpsilon)
+                fail(where, "an ellipse collision shape must be a circle (equal width and height)");
+            return;
+        case TiledShape::Kind::Polygon:
+            if (s.points.size() < 3) fail(where, "a collision polygon needs three points or more");
+            return;
+        default: fail(where, "collision shapes are rectangles, circles and polygons; remove the point, line or text");
+    }
+}
+
+ComponentDesc MapReader::tileShape(const TiledShape& s, Vec2 topLeft, bool trigger) const {
     Vec2 origin = topLeft + Vec2{s.x, s.y};
     auto corners = [&](std::vector<Vec2> local) {
         std::vector<Vec2> pts;
         for (Vec2 p : local) pts.push_back(world(origin + rotateDown(p, s.rotation)));
         return pts;
     };
-    switch (s.kind) {
-        case TiledShape::Kind::Rect: {
-            if (std::fabs(s.rotation) < 1e-4f) {
-                ComponentDesc c = collider(kBox, trigger);
-                c.fields["size"] = vec(worldSize({s.width, s.height}));
-                c.fields["offset"] = vec(world(origin + Vec2{s.width / 2, s.height / 2}));
-                return c;
-            }
-            return polygon(corners({{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}}), trigger);
-        }
-        case TiledShape::Kind::Ellipse: {
-            if (std::fabs(s.width - s.height) > kPixelEpsilon)
-                fail(where, "an ellipse collision shape must be a circle (equal width and height)");
-            ComponentDesc c = collider(kCircle, trigger);
-            c.fields["radius"] = s.width / 2 * sx();
-            c.fields["offset"] = vec(world(origin + rotateDown({s.width / 2, s.height / 2}, s.rotation)));
-            return c;
-        }
-        case TiledShape::Kind::Polygon:
-            if (s.points.size() < 3) fail(where, "a collision polygon needs three points or more");
-            return polygon(corners(s.points), trigger);
-        default: fail(where, "collision shapes are rectangles, circles and polygons; remove the point, line or text");
+    if (s.kind == TiledShape::Kind::Ellipse) {
+        ComponentDesc c = collider(kCircle, trigger);
+        c.fields["radius"] = s.width / 2 * sx();
+        c.fields["offset"] = vec(world(origin + rotateDown({s.width / 2, s.height / 2}, s.rotation)));
+        return c;
     }
+    if (s.kind == TiledShape::Kind::Polygon) return polygon(corners(s.points), trigger);
+    if (std::fabs(s.rotation) >= 1e-4f)
+        return polygon(corners({{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}}), trigger);
+    ComponentDesc c = collider(kBox, trigger);
+    c.fields["size"] = vec(worldSize({s.width, s.height}));
+    c.fields["offset"] = vec(world(origin + Vec2{s.width / 2, s.height / 2}));
+    return c;
 }
 
 int MapReader::bandOf(ColliderGroup& g, const TiledShape& s) const {
@@ -314,6 +321,7 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
     std::vector<uint32_t> gids = layerData(l, where);
     json tiles = json::array();
     std::vector<ColliderGroup> groups;
+    std::map<const TiledTile*, std::vector<int>> groupsOfTile;
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
             size_t i = static_cast<size_t>(row * w + col);
@@ -321,43 +329,57 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
                 tiles.push_back("");
                 continue;
             }
-            std::string cell = where + ": cell (" + std::to_string(col) + ", " + std::to_string(row) + ")";
-            TileRef r = lookup(gids[i], cell);
+            auto cell = [&] { return where + ": cell (" + std::to_string(col) + ", " + std::to_string(row) + ")"; };
+            TileRef r = lookup(gids[i]);
+            if (!r.tile) fail(cell(), unknownTile(gids[i]));
             if (r.flags)
-                fail(cell,
+                fail(cell(),
                      "the tile is flipped or rotated, which the tilemap cannot draw: add a turned copy of it "
                      "to the tileset");
             const TiledTile& tile = *r.tile;
             if (tile.sprite.empty())
                 fail(r.set->where(tile.id),
-                     "has no sprite: give it the property \"sprite\" or use an image "
-                     "collection tileset (used at " +
-                         cell + ")");
+                     "has no sprite: give it the property \"sprite\" or use an image collection tileset (used at " +
+                         cell() + ")");
             tiles.push_back(tile.sprite);
+            if (tile.shapes.empty()) continue;
+
+            // Which group each of the tile's shapes joins, worked out once per tile.
+            auto known = groupsOfTile.find(&tile);
+            if (known == groupsOfTile.end()) {
+                std::vector<int> of;
+                for (auto& s : tile.shapes) {
+                    checkTileShape(s, r.set->where(tile.id) + " (used at " + cell() + ")");
+                    std::string tag = !s.type.empty() ? s.type : !tile.tag.empty() ? tile.tag : layerTag;
+                    if (tag.empty()) tag = "Untagged";
+                    std::string physics = physicsLayerFor(tag, !tile.layer.empty() ? tile.layer : layerPhysics);
+                    int g = -1;
+                    for (size_t k = 0; k < groups.size(); ++k)
+                        if (groups[k].tag == tag && groups[k].layer == physics) g = static_cast<int>(k);
+                    if (g < 0) {
+                        groups.push_back({tag, physics, std::vector<int>(gids.size(), -1), {}, {}});
+                        g = static_cast<int>(groups.size() - 1);
+                    }
+                    of.push_back(g);
+                }
+                known = groupsOfTile.emplace(&tile, std::move(of)).first;
+            }
+
             Vec2 topLeft =
                 st.offset + r.set->tileOffset() +
                 Vec2{static_cast<float>(col) * tileWidth_, static_cast<float>(row + 1) * tileHeight_ - tile.height};
             bool fitsCell = std::fabs(tile.width - tileWidth_) < kPixelEpsilon &&
                             std::fabs(tile.height - tileHeight_) < kPixelEpsilon && r.set->tileOffset() == Vec2{};
-            for (auto& s : tile.shapes) {
-                std::string tag = !s.type.empty() ? s.type : !tile.tag.empty() ? tile.tag : layerTag;
-                if (tag.empty()) tag = "Untagged";
-                std::string physics = physicsLayerFor(tag, !tile.layer.empty() ? tile.layer : layerPhysics);
-                ColliderGroup* g = nullptr;
-                for (auto& existing : groups)
-                    if (existing.tag == tag && existing.layer == physics) g = &existing;
-                if (!g) {
-                    groups.push_back({tag, physics, std::vector<int>(gids.size(), -1), {}, {}});
-                    g = &groups.back();
-                }
+            for (size_t k = 0; k < tile.shapes.size(); ++k) {
+                const TiledShape& s = tile.shapes[k];
+                ColliderGroup& g = groups[static_cast<size_t>(known->second[k])];
                 bool cellWide = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < 1e-4f &&
                                 std::fabs(s.x) < kPixelEpsilon && std::fabs(s.width - tileWidth_) < kPixelEpsilon &&
                                 s.y > -kPixelEpsilon && s.y + s.height < tileHeight_ + kPixelEpsilon;
-                if (cellWide && g->band[i] < 0)
-                    g->band[i] = bandOf(*g, s);
+                if (cellWide && g.band[i] < 0)
+                    g.band[i] = bandOf(g, s);
                 else
-                    g->shapes.push_back(tileShape(s, topLeft, kTriggerAreas.count(tag) > 0,
-                                                  r.set->where(tile.id) + " (used at " + cell + ")"));
+                    g.shapes.push_back(tileShape(s, topLeft, kTriggerAreas.count(g.tag) > 0));
             }
         }
     }
@@ -405,7 +427,10 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
 
     uint32_t gid = tiled::number<uint32_t>(o, "gid", 0, where);
     TileRef tile;
-    if (gid) tile = lookup(gid, where);
+    if (gid) {
+        tile = lookup(gid);
+        if (!tile.tile) fail(where, unknownTile(gid));
+    }
     std::string type = s.type;
     if (type.empty() && tile.tile) type = tile.tile->type;
 
@@ -496,7 +521,7 @@ void MapReader::objectLayer(const json& l, const LayerState& st, const std::stri
         fail(where, "property \"layer\": unknown layer " + inQuotes(physics));
     std::string sortingLayer = props.text("sortingLayer", "Default", where);
     int order = props.integer("sortingOrder", layerOrder_, where);
-    for (auto& o : l.value("objects", json::array())) object(o, st, physics, sortingLayer, order);
+    for (auto& o : tiled::list(l, "objects", where)) object(o, st, physics, sortingLayer, order);
 }
 
 void MapReader::readLayers(const json& list, const LayerState& parent) {
@@ -515,7 +540,7 @@ void MapReader::readLayers(const json& list, const LayerState& parent) {
             objectLayer(l, st, where);
         } else if (type == "group") {
             TiledProperties::parse(l, where).allowOnly({}, where);
-            readLayers(l.value("layers", json::array()), st);
+            readLayers(tiled::list(l, "layers", where), st);
             continue;
         } else {
             fail(where,
@@ -542,10 +567,10 @@ LevelDesc MapReader::read(const json& map) {
     unitsPerTile_ = props.number("unitsPerTile", 1, mapWhere);
     if (!(unitsPerTile_ > 0)) fail(mapWhere, "property \"unitsPerTile\" must be above 0");
 
-    for (auto& entry : map.value("tilesets", json::array())) tilesets_.push_back(TiledTileset::read(entry, file_));
+    for (auto& entry : tiled::list(map, "tilesets", file)) tilesets_.push_back(TiledTileset::read(entry, file_));
     std::sort(tilesets_.begin(), tilesets_.end(),
               [](const TiledTileset& a, const TiledTileset& b) { return a.firstGid() < b.firstGid(); });
-    collectIds(map.value("layers", json::array()));
+    collectIds(tiled::list(map, "layers", file));
 
     // The level's own object: components named by "Component.field" map
     // properties; everything else stays a level property.
@@ -572,7 +597,7 @@ LevelDesc MapReader::read(const json& map) {
     props.applyTo(level, objectIds_, file_, mapWhere, plain);
     out_.objects.push_back(std::move(level));
 
-    readLayers(map.value("layers", json::array()), {});
+    readLayers(tiled::list(map, "layers", file), {});
     PrefabReader::checkReferences(out_.objects, file);
     return std::move(out_);
 }

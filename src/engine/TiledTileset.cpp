@@ -97,8 +97,8 @@ TiledTileset TiledTileset::read(const json& entry, const DataPath& mapFile) {
     ts.anchor_ = alignment(j.value("objectalignment", std::string("unspecified")));
     TiledProperties::parse(j, where).allowOnly({}, where);
 
-    if (j.contains("tiles")) {
-        for (auto& t : j["tiles"]) {
+    {
+        for (auto& t : tiled::list(j, "tiles", where)) {
             TiledTile tile;
             tile.id = tiled::number(t, "id", 0, where);
             std::string at = ts.where(tile.id);
@@ -115,7 +115,7 @@ TiledTileset TiledTileset::read(const json& entry, const DataPath& mapFile) {
             tile.width = tiled::number(t, "imagewidth", ts.tileWidth_, at);
             tile.height = tiled::number(t, "imageheight", ts.tileHeight_, at);
             if (t.contains("objectgroup"))
-                for (auto& o : t["objectgroup"].value("objects", json::array()))
+                for (auto& o : tiled::list(t["objectgroup"], "objects", at))
                     tile.shapes.push_back(TiledShape::parse(o, at));
             ts.tiles_[tile.id] = std::move(tile);
         }
