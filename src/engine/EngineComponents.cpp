@@ -1,12 +1,23 @@
 #include "engine/AudioSource.h"
 #include "engine/Physics.h"
 #include "engine/Registry.h"
+#include "engine/Tilemap.h"
 
 namespace eng {
 
 void registerEngineComponents(Registry& r) {
     registerAudioComponents(r);
     registerPhysicsComponents(r);
+    FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
+        .field("width", &Tilemap::width)
+        .field("height", &Tilemap::height)
+        .field("cellSize", &Tilemap::cellSize)
+        .field("origin", &Tilemap::origin)
+        .field("tiles", &Tilemap::tiles)
+        .field("sortingLayer", &Tilemap::sortingLayer)
+        .field("sortingOrder", &Tilemap::sortingOrder)
+        .field("color", &Tilemap::color)
+        .field("parallax", &Tilemap::parallax);
 }
 
 }  // namespace eng
