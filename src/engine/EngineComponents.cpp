@@ -1,7 +1,10 @@
+#include "engine/Animator.h"
 #include "engine/Registry.h"
 
 namespace eng {
 
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& r) {
+    registerAnimationComponents(r);
+}
 
 }  // namespace eng
