@@ -1,5 +1,6 @@
 // Reading animator controllers: the format's defaults, and broken files
 // that must say which file and which field is wrong.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -137,7 +138,13 @@ TEST_P(BrokenController, NamesTheFileAndTheField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenController, ::testing::ValuesIn(kBroken));
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenController, ::testing::ValuesIn(kBroken),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
 
 TEST(AnimatorController, MissingFileNamesThePath) {
     eng::clearAnimatorControllers();
