@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -27,9 +29,9 @@ std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 // Reads one controller document; every complaint names the file and the
 // path of the field ("states[2].frameRate").
-class Reader {
+class ControllerReader {
 public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
+    explicit ControllerReader(std::string file) : file_(std::move(file)) {}
 
     [[noreturn]] void fail(const std::string& at, const std::string& what) const {
         throw LoadError(file_ + ": " + (at.empty() ? "" : at + ": ") + what);
@@ -85,7 +87,7 @@ private:
     std::string file_;
 };
 
-ParameterType parameterType(const Reader& r, const json& v, const std::string& at) {
+ParameterType parameterType(const ControllerReader& r, const json& v, const std::string& at) {
     static const std::map<std::string, ParameterType> types{{"bool", ParameterType::Bool},
                                                             {"float", ParameterType::Float},
                                                             {"int", ParameterType::Int},
@@ -95,31 +97,158 @@ ParameterType parameterType(const Reader& r, const json& v, const std::string& a
     return it->second;
 }
 
-ConditionMode conditionMode(const Reader& r, const json& v, ParameterType type, const std::string& at) {
-    static const std::map<std::string, ConditionMode> modes{
-        {"true", ConditionMode::True},       {"false", ConditionMode::False},   {"set", ConditionMode::Set},
-        {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},     {"equals", ConditionMode::Equals},
-        {"notEquals", ConditionMode::NotEquals}};
-    auto it = v.is_string() ? modes.find(v.get<std::string>()) : modes.end();
-    const char* allowed = "";
+// The comparisons a parameter type allows, by their names in the file.
+std::vector<std::pair<const char*, ConditionMode>> modesFor(ParameterType type) {
     switch (type) {
-        case ParameterType::Bool: allowed = "\"true\" or \"false\""; break;
-        case ParameterType::Trigger: allowed = "\"set\""; break;
-        case ParameterType::Float: allowed = "\"greater\" or \"less\""; break;
-        case ParameterType::Int: allowed = "\"greater\", \"less\", \"equals\" or \"notEquals\""; break;
+        case ParameterType::Bool: return {{"true", ConditionMode::True}, {"false", ConditionMode::False}};
+        case ParameterType::Trigger: return {{"set", ConditionMode::Set}};
+        case ParameterType::Float: return {{"greater", ConditionMode::Greater}, {"less", ConditionMode::Less}};
+        case ParameterType::Int:
+            return {{"greater", ConditionMode::Greater},
+                    {"less", ConditionMode::Less},
+                    {"equals", ConditionMode::Equals},
+                    {"notEquals", ConditionMode::NotEquals}};
     }
-    if (it != modes.end()) {
-        ConditionMode m = it->second;
-        bool fits = false;
-        switch (type) {
-            case ParameterType::Bool: fits = m == ConditionMode::True || m == ConditionMode::False; break;
-            case ParameterType::Trigger: fits = m == ConditionMode::Set; break;
-            case ParameterType::Float: fits = m == ConditionMode::Greater || m == ConditionMode::Less; break;
-            case ParameterType::Int: fits = m != ConditionMode::True && m != ConditionMode::False && m != ConditionMode::Set; break;
+    return {};
+}
+
+ConditionMode conditionMode(const ControllerReader& r, const json& v, ParameterType type, const std::string& at) {
+    std::string allowed;
+    for (const auto& [name, mode] : modesFor(type)) {
+        if (v == name) return mode;
+        allowed += (allowed.empty() ? "" : ", ") + inQuotes(name);
+    }
+    r.fail(at, "expects " + allowed + " for this parameter, got " + shortJson(v));
+}
+
+std::vector<AnimatorParameter> readParameters(const ControllerReader& r, const json& doc) {
+    std::vector<AnimatorParameter> out;
+    if (!doc.contains("parameters")) return out;
+    const json& list = r.array(doc["parameters"], "parameters");
+    std::set<std::string> seen;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string at = ControllerReader::item("parameters", i);
+        const json& p = r.object(list[i], at);
+        r.onlyKeys(p, at, {"name", "type", "default"});
+        AnimatorParameter param;
+        param.name = r.name(r.required(p, "name", at), ControllerReader::join(at, "name"));
+        param.type = parameterType(r, r.required(p, "type", at), ControllerReader::join(at, "type"));
+        if (p.contains("default")) {
+            std::string dat = ControllerReader::join(at, "default");
+            const json& d = p["default"];
+            switch (param.type) {
+                case ParameterType::Bool: param.initial.b = r.boolean(d, dat); break;
+                case ParameterType::Float: param.initial.f = r.number(d, dat); break;
+                case ParameterType::Int: param.initial.i = r.integer(d, dat); break;
+                case ParameterType::Trigger: r.fail(dat, "a trigger starts unset and takes no default");
+            }
         }
-        if (fits) return m;
+        if (!seen.insert(param.name).second)
+            r.fail(ControllerReader::join(at, "name"), "parameter " + inQuotes(param.name) + " is listed twice");
+        out.push_back(std::move(param));
     }
-    r.fail(at, std::string("expects ") + allowed + " for this parameter, got " + shortJson(v));
+    return out;
+}
+
+std::vector<AnimatorState> readStates(const ControllerReader& r, const json& doc) {
+    std::vector<AnimatorState> out;
+    const json& list = r.array(r.required(doc, "states", ""), "states");
+    if (list.empty()) r.fail("states", "needs at least one state");
+    std::set<std::string> seen;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string at = ControllerReader::item("states", i);
+        const json& s = r.object(list[i], at);
+        r.onlyKeys(s, at, {"name", "frames", "frameRate", "loop", "speed"});
+        AnimatorState state;
+        std::string nat = ControllerReader::join(at, "name");
+        state.name = r.name(r.required(s, "name", at), nat);
+        if (state.name == kAnyStateName) r.fail(nat, "\"*\" stands for any state and cannot name one");
+        if (!seen.insert(state.name).second) r.fail(nat, "state " + inQuotes(state.name) + " is listed twice");
+
+        std::string fat = ControllerReader::join(at, "frames");
+        const json& frames = r.array(r.required(s, "frames", at), fat);
+        if (frames.empty()) r.fail(fat, "needs at least one sprite name");
+        for (size_t f = 0; f < frames.size(); ++f)
+            state.frames.push_back(r.name(frames[f], ControllerReader::item(fat, f)));
+
+        state.frameRate = kDefaultFrameRate;
+        if (s.contains("frameRate")) {
+            std::string rat = ControllerReader::join(at, "frameRate");
+            state.frameRate = r.number(s["frameRate"], rat);
+            if (state.frameRate <= 0) r.fail(rat, "expects a number above 0, got " + shortJson(s["frameRate"]));
+        }
+        if (s.contains("loop")) state.loop = r.boolean(s["loop"], ControllerReader::join(at, "loop"));
+        if (s.contains("speed")) state.speed = r.number(s["speed"], ControllerReader::join(at, "speed"));
+        out.push_back(std::move(state));
+    }
+    return out;
+}
+
+AnimatorCondition readCondition(const ControllerReader& r, const json& j, const std::string& at,
+                                const AnimatorController& c) {
+    r.object(j, at);
+    r.onlyKeys(j, at, {"parameter", "mode", "value"});
+    AnimatorCondition cond;
+    std::string pat = ControllerReader::join(at, "parameter");
+    std::string name = r.name(r.required(j, "parameter", at), pat);
+    cond.parameter = c.parameterIndex(name);
+    if (cond.parameter < 0) r.fail(pat, "no parameter is named " + inQuotes(name));
+    ParameterType type = c.parameters()[static_cast<size_t>(cond.parameter)].type;
+
+    bool numeric = type == ParameterType::Float || type == ParameterType::Int;
+    std::string mat = ControllerReader::join(at, "mode");
+    if (j.contains("mode")) cond.mode = conditionMode(r, j["mode"], type, mat);
+    else if (numeric) r.fail(mat, "is missing (a number parameter needs a comparison)");
+    else cond.mode = type == ParameterType::Trigger ? ConditionMode::Set : ConditionMode::True;
+
+    std::string vat = ControllerReader::join(at, "value");
+    if (numeric) {
+        const json& v = r.required(j, "value", at);
+        if (type == ParameterType::Int) cond.value = r.integer(v, vat);
+        else cond.threshold = r.number(v, vat);
+    } else if (j.contains("value")) {
+        r.fail(vat, "only float and int conditions compare with a value");
+    }
+    return cond;
+}
+
+AnimatorTransition readTransition(const ControllerReader& r, const json& t, const std::string& at,
+                                  const AnimatorController& c) {
+    r.object(t, at);
+    r.onlyKeys(t, at, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
+    auto stateNamed = [&](const char* key) {
+        std::string kat = ControllerReader::join(at, key);
+        std::string n = r.name(r.required(t, key, at), kat);
+        int index = c.stateIndex(n);
+        if (index < 0) r.fail(kat, "no state is named " + inQuotes(n));
+        return index;
+    };
+    AnimatorTransition tr;
+    bool fromAny = t.contains("from") && t["from"] == kAnyStateName;
+    tr.from = fromAny ? AnimatorTransition::kAnyState : stateNamed("from");
+    tr.to = stateNamed("to");
+
+    if (t.contains("exitTime")) {
+        std::string eat = ControllerReader::join(at, "exitTime");
+        tr.hasExitTime = true;
+        tr.exitTime = r.number(t["exitTime"], eat);
+        if (tr.exitTime < 0) r.fail(eat, "expects a number of 0 or more, got " + shortJson(t["exitTime"]));
+    }
+    if (t.contains("canTransitionToSelf")) {
+        std::string sat = ControllerReader::join(at, "canTransitionToSelf");
+        tr.canTransitionToSelf = r.boolean(t["canTransitionToSelf"], sat);
+        if (!fromAny) r.fail(sat, "only transitions from any state (\"*\") take this flag");
+    }
+    if (t.contains("conditions")) {
+        std::string cat = ControllerReader::join(at, "conditions");
+        const json& list = r.array(t["conditions"], cat);
+        for (size_t k = 0; k < list.size(); ++k)
+            tr.conditions.push_back(readCondition(r, list[k], ControllerReader::item(cat, k), c));
+    }
+    // Such a transition would fire every frame and the state it leaves could
+    // never show.
+    if (tr.conditions.empty() && !tr.hasExitTime) r.fail(at, "needs conditions or an exitTime");
+    return tr;
 }
 
 }  // namespace
@@ -135,68 +264,16 @@ AnimatorController AnimatorController::parse(const std::string& text, const std:
 }
 
 AnimatorController AnimatorController::fromJson(const json& doc, const std::string& file) {
-    Reader r(file);
-    AnimatorController c;
-    c.file_ = file;
+    ControllerReader r(file);
     r.object(doc, "");
     r.onlyKeys(doc, "", {"parameters", "states", "transitions", "defaultState"});
 
-    // Parameters.
-    if (doc.contains("parameters")) {
-        const json& list = r.array(doc["parameters"], "parameters");
-        for (size_t i = 0; i < list.size(); ++i) {
-            std::string at = Reader::item("parameters", i);
-            const json& p = r.object(list[i], at);
-            r.onlyKeys(p, at, {"name", "type", "default"});
-            AnimatorParameter param;
-            param.name = r.name(r.required(p, "name", at), Reader::join(at, "name"));
-            param.type = parameterType(r, r.required(p, "type", at), Reader::join(at, "type"));
-            if (p.contains("default")) {
-                std::string dat = Reader::join(at, "default");
-                const json& d = p["default"];
-                switch (param.type) {
-                    case ParameterType::Bool: param.initial.b = r.boolean(d, dat); break;
-                    case ParameterType::Float: param.initial.f = r.number(d, dat); break;
-                    case ParameterType::Int: param.initial.i = r.integer(d, dat); break;
-                    case ParameterType::Trigger: r.fail(dat, "a trigger starts unset and takes no default");
-                }
-            }
-            if (c.parameterByName_.count(param.name))
-                r.fail(Reader::join(at, "name"), "parameter " + inQuotes(param.name) + " is listed twice");
-            c.parameterByName_[param.name] = static_cast<int>(c.parameters_.size());
-            c.parameters_.push_back(std::move(param));
-        }
-    }
-
-    // States.
-    const json& states = r.array(r.required(doc, "states", ""), "states");
-    if (states.empty()) r.fail("states", "needs at least one state");
-    for (size_t i = 0; i < states.size(); ++i) {
-        std::string at = Reader::item("states", i);
-        const json& s = r.object(states[i], at);
-        r.onlyKeys(s, at, {"name", "frames", "frameRate", "loop", "speed"});
-        AnimatorState state;
-        state.name = r.name(r.required(s, "name", at), Reader::join(at, "name"));
-        if (state.name == kAnyStateName)
-            r.fail(Reader::join(at, "name"), "\"*\" stands for any state and cannot name one");
-        std::string fat = Reader::join(at, "frames");
-        const json& frames = r.array(r.required(s, "frames", at), fat);
-        if (frames.empty()) r.fail(fat, "needs at least one sprite name");
-        for (size_t f = 0; f < frames.size(); ++f) state.frames.push_back(r.name(frames[f], Reader::item(fat, f)));
-        state.frameRate = kDefaultFrameRate;
-        if (s.contains("frameRate")) {
-            state.frameRate = r.number(s["frameRate"], Reader::join(at, "frameRate"));
-            if (state.frameRate <= 0)
-                r.fail(Reader::join(at, "frameRate"), "expects a number above 0, got " + shortJson(s["frameRate"]));
-        }
-        if (s.contains("loop")) state.loop = r.boolean(s["loop"], Reader::join(at, "loop"));
-        if (s.contains("speed")) state.speed = r.number(s["speed"], Reader::join(at, "speed"));
-        if (c.stateByName_.count(state.name))
-            r.fail(Reader::join(at, "name"), "state " + inQuotes(state.name) + " is listed twice");
-        c.stateByName_[state.name] = static_cast<int>(c.states_.size());
-        c.states_.push_back(std::move(state));
-    }
-    c.stateTransitions_.resize(c.states_.size());
+    AnimatorController c;
+    c.file_ = file;
+    c.parameters_ = readParameters(r, doc);
+    for (size_t i = 0; i < c.parameters_.size(); ++i) c.parameterByName_[c.parameters_[i].name] = static_cast<int>(i);
+    c.states_ = readStates(r, doc);
+    for (size_t i = 0; i < c.states_.size(); ++i) c.stateByName_[c.states_[i].name] = static_cast<int>(i);
 
     if (doc.contains("defaultState")) {
         std::string name = r.name(doc["defaultState"], "defaultState");
@@ -204,71 +281,13 @@ AnimatorController AnimatorController::fromJson(const json& doc, const std::stri
         if (c.defaultState_ < 0) r.fail("defaultState", "no state is named " + inQuotes(name));
     }
 
-    // Transitions.
+    c.stateTransitions_.resize(c.states_.size());
     if (doc.contains("transitions")) {
         const json& list = r.array(doc["transitions"], "transitions");
         for (size_t i = 0; i < list.size(); ++i) {
-            std::string at = Reader::item("transitions", i);
-            const json& t = r.object(list[i], at);
-            r.onlyKeys(t, at, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
-            AnimatorTransition tr;
-            auto stateNamed = [&](const char* key) {
-                std::string n = r.name(r.required(t, key, at), Reader::join(at, key));
-                int idx = c.stateIndex(n);
-                if (idx < 0) r.fail(Reader::join(at, key), "no state is named " + inQuotes(n));
-                return idx;
-            };
-            bool fromAny = t.contains("from") && t["from"] == kAnyStateName;
-            tr.from = fromAny ? AnimatorTransition::kAnyState : stateNamed("from");
-            tr.to = stateNamed("to");
-            if (t.contains("exitTime")) {
-                tr.hasExitTime = true;
-                tr.exitTime = r.number(t["exitTime"], Reader::join(at, "exitTime"));
-                if (tr.exitTime < 0)
-                    r.fail(Reader::join(at, "exitTime"), "expects a number of 0 or more, got " + shortJson(t["exitTime"]));
-            }
-            if (t.contains("canTransitionToSelf")) {
-                std::string sat = Reader::join(at, "canTransitionToSelf");
-                tr.canTransitionToSelf = r.boolean(t["canTransitionToSelf"], sat);
-                if (!fromAny) r.fail(sat, "only transitions from any state (\"*\") take this flag");
-            }
-            if (t.contains("conditions")) {
-                std::string cat = Reader::join(at, "conditions");
-                const json& conds = r.array(t["conditions"], cat);
-                for (size_t k = 0; k < conds.size(); ++k) {
-                    std::string kat = Reader::item(cat, k);
-                    const json& cj = r.object(conds[k], kat);
-                    r.onlyKeys(cj, kat, {"parameter", "mode", "value"});
-                    AnimatorCondition cond;
-                    std::string pname = r.name(r.required(cj, "parameter", kat), Reader::join(kat, "parameter"));
-                    cond.parameter = c.parameterIndex(pname);
-                    if (cond.parameter < 0) r.fail(Reader::join(kat, "parameter"), "no parameter is named " + inQuotes(pname));
-                    ParameterType type = c.parameters_[static_cast<size_t>(cond.parameter)].type;
-                    bool numeric = type == ParameterType::Float || type == ParameterType::Int;
-                    if (cj.contains("mode")) {
-                        cond.mode = conditionMode(r, cj["mode"], type, Reader::join(kat, "mode"));
-                    } else if (numeric) {
-                        r.fail(Reader::join(kat, "mode"), "is missing (a number parameter needs a comparison)");
-                    } else {
-                        cond.mode = type == ParameterType::Trigger ? ConditionMode::Set : ConditionMode::True;
-                    }
-                    std::string vat = Reader::join(kat, "value");
-                    if (numeric) {
-                        const json& v = r.required(cj, "value", kat);
-                        if (type == ParameterType::Int) cond.value = r.integer(v, vat);
-                        else cond.threshold = r.number(v, vat);
-                    } else if (cj.contains("value")) {
-                        r.fail(vat, "only float and int conditions compare with a value");
-                    }
-                    tr.conditions.push_back(cond);
-                }
-            }
-            // Such a transition would fire every frame and the state it
-            // leaves could never show.
-            if (tr.conditions.empty() && !tr.hasExitTime)
-                r.fail(at, "needs conditions or an exitTime");
-            if (fromAny) c.anyTransitions_.push_back(std::move(tr));
-            else c.stateTransitions_[static_cast<size_t>(tr.from)].push_back(std::move(tr));
+            AnimatorTransition t = readTransition(r, list[i], ControllerReader::item("transitions", i), c);
+            if (t.from == AnimatorTransition::kAnyState) c.anyTransitions_.push_back(std::move(t));
+            else c.stateTransitions_[static_cast<size_t>(t.from)].push_back(std::move(t));
         }
     }
     return c;
