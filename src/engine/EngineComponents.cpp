@@ -1,3 +1,4 @@
+#include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Physics.h"
 #include "engine/Registry.h"
@@ -6,6 +7,7 @@
 namespace eng {
 
 void registerEngineComponents(Registry& r) {
+    registerAnimationComponents(r);
     registerAudioComponents(r);
     registerPhysicsComponents(r);
     FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
