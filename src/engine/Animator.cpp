@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/SpriteRenderer.h"
+#include "engine/Trace.h"
+
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
@@ -23,7 +28,14 @@ void Animator::Fields(FieldList<Animator>& f) {
     f.field("controller", &Animator::controller).field("speed", &Animator::speed);
 }
 
-void registerAnimationComponents(Registry& r) { r.add<Animator>("Animator"); }
+void registerAnimationComponents(Registry& r) {
+    r.add<Animator>("Animator");
+    static const int probe = addTraceProbe([](const GameObject& g, nlohmann::json& out) {
+        if (auto* a = g.getComponent<Animator>(); a && a->hasController()) out["state"] = a->currentStateName();
+        if (auto* s = g.getComponent<SpriteRenderer>()) out["sprite"] = s->sprite.name;
+    });
+    (void)probe;
+}
 
 void advanceAnimators(Scene& scene, float dt) {
     for (Animator* a : scene.list<Animator>()) a->advance(dt);
