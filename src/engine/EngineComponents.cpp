@@ -1,7 +1,10 @@
 #include "engine/Registry.h"
+#include "engine/Ui.h"
 
 namespace eng {
 
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& r) {
+    registerUiComponents(r);
+}
 
 }  // namespace eng
