@@ -45,6 +45,11 @@ struct Place {
     eng::Vec2 position, size{100, 100};
 };
 
+// The game's picture inside the window, window pixels.
+struct ViewRect {
+    int x, y, w, h;
+};
+
 class UiTest : public EngineTest {
 protected:
     UiTest() {
@@ -60,10 +65,7 @@ protected:
         eng::viewport() = eng::Viewport{};
     }
 
-    struct Rect {
-        int x, y, w, h;
-    };
-    void setViewport(int windowW, int windowH, Rect r) {
+    void setViewport(int windowW, int windowH, ViewRect r) {
         eng::viewport() = {windowW, windowH, r.x, r.y, r.w, r.h};
     }
 
