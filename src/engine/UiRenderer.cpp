@@ -122,7 +122,8 @@ void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& v
     if (!TextLayout::parseAlignment(label->alignment, align)) align = {};
     SDL_FRect box = toScreen(node.rect, view, scale);
     int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale * std::fabs(node.scale.y)));
-    int wrapWidth = label->wrap ? std::max(1, static_cast<int>(std::lround(box.w))) : 0;
+    // A label without width (a point-anchored caption) does not wrap.
+    int wrapWidth = label->wrap && box.w >= 1 ? static_cast<int>(std::lround(box.w)) : 0;
     UiTextCache::Picture pic = uiTextCache().get(r, *label, pixelSize, wrapWidth, align.horizontal);
     if (!pic.texture) return;
     int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
