@@ -1,5 +1,7 @@
 #include "engine/Ui.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -85,6 +87,14 @@ bool uiScreenCentre(const std::string& objectName, float& x, float& y) {
     x = p.x;
     y = p.y;
     return true;
+}
+
+void addUiTraceFields(const GameObject& g, nlohmann::json& out) {
+    if (auto* label = g.getComponent<Text>(); label && label->enabled()) out["text"] = label->text;
+    if (auto* img = g.getComponent<Image>(); img && img->enabled() && !out.contains("sprite")) {
+        const Button* b = g.getComponent<Button>();
+        out["sprite"] = (b ? b->shownSprite(img->sprite) : img->sprite).name;
+    }
 }
 
 const UiPointer* currentPointer() { return uiEvents().current(); }

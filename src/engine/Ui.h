@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/UiPointerHandler.h"
 
 namespace eng {
@@ -32,6 +34,11 @@ const UiPointer* currentPointer();
 // Frees cached label pictures and fonts. Call before destroying a renderer
 // that drew the UI.
 void releaseUiResources();
+
+// What the trace shows of a UI object: a label's "text", and the "sprite" an
+// image shows (unless something else already named one). Meant for
+// eng::addTraceProbe.
+void addUiTraceFields(const GameObject& g, nlohmann::json& out);
 
 // "Canvas/Controls/Left", for messages.
 std::string uiObjectPath(const GameObject& g);

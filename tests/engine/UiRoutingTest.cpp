@@ -1,6 +1,8 @@
 // Fingers to UI events: enter, exit, down, up, click and drag per control.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "tests/engine/UiFixture.h"
@@ -146,6 +148,19 @@ TEST_F(UiRouting, PressedSpriteShowsWhileHeld) {
     EXPECT_EQ(b->tint(), eng::Color::white());
     up(1, kJump);
     EXPECT_EQ(b->shownSprite(normal).name, "Jump");
+}
+
+TEST_F(UiRouting, TraceShowsLabelTextAndTheSpriteOnShow) {
+    auto* b = jump->addComponent<eng::Button>();
+    b->pressedSprite.name = "JumpPressed";
+    jump->getComponent<eng::Image>()->sprite.name = "Jump";
+    nlohmann::json caption, button;
+    eng::addUiTraceFields(*scene().find("Caption"), caption);
+    EXPECT_EQ(caption["text"], "move");
+    down(1, kJump);
+    eng::addUiTraceFields(*jump, button);
+    EXPECT_EQ(button["sprite"], "JumpPressed");
+    EXPECT_FALSE(button.contains("text"));
 }
 
 TEST_F(UiRouting, ControlHiddenUnderAFingerHearsNoMore) {
