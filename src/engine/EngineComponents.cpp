@@ -3,6 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/Registry.h"
 #include "engine/Tilemap.h"
+#include "engine/Ui.h"
 
 namespace eng {
 
@@ -20,6 +21,7 @@ void registerEngineComponents(Registry& r) {
         .field("sortingOrder", &Tilemap::sortingOrder)
         .field("color", &Tilemap::color)
         .field("parallax", &Tilemap::parallax);
+    registerUiComponents(r);
 }
 
 }  // namespace eng
