@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Pointer.h"
+#include "engine/ScriptedInput.h"
 #include "engine/UiLayout.h"
 
 namespace eng {
@@ -12,7 +13,9 @@ void Joystick::Fields(FieldList<Joystick>& f) {
 }
 
 Vec2 Joystick::value() const {
-    Vec2 v = held_ ? input_ : (scripted_ ? scriptedValue_ : Vec2{});
+    const ScriptedJoystick& script = scriptedJoystick();
+    Vec2 v = held_ ? input_
+                   : (scripted_ ? scriptedValue_ : (script.active ? Vec2{script.x, script.y} : Vec2{}));
     return v.length() < deadZone ? Vec2{} : v;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
+#include "engine/Ui.h"
 
 namespace eng {
 
@@ -285,7 +286,7 @@ ObjectDesc PrefabReader::readFile(const DataPath& file) {
     // Building it once here reports a bad field value against this file
     // rather than against whichever level places the template.
     Scene scratch("template check");
-    buildObjects(scratch, {d}, nullptr, {file.path});
+    checkUiData(buildObjects(scratch, {d}, nullptr, {file.path}), file.path);
     return d;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/SceneData.h"
 #include "engine/SceneReader.h"
 #include "engine/TiledReader.h"
+#include "engine/Ui.h"
 
 namespace eng {
 
@@ -23,7 +24,8 @@ bool endsWith(const std::string& s, const std::string& end) {
 std::unique_ptr<Scene> build(const std::string& name, const std::vector<ObjectDesc>& objects, const std::string& file) {
     auto scene = std::make_unique<Scene>(name);
     scene->setFile(file);
-    buildObjects(*scene, objects, nullptr, {file});
+    auto roots = buildObjects(*scene, objects, nullptr, {file});
+    checkUiData(roots, file);
     return scene;
 }
 

@@ -19,6 +19,8 @@
 #include "engine/UiLayout.h"
 #include "engine/UiRenderer.h"
 #include "engine/UiTextCache.h"
+#include "engine/ScriptedInput.h"
+#include "engine/Trace.h"
 
 namespace eng {
 
@@ -44,6 +46,10 @@ void registerUiComponents(Registry& r) {
     r.add<Slider>("Slider");
     r.add<Joystick>("Joystick");
     r.add<EventTrigger>("EventTrigger");
+    // Headless scripts press UI objects by name; the trace shows labels.
+    uiObjectLocator() = uiScreenCentre;
+    static const int probe = addTraceProbe(addUiTraceFields);
+    (void)probe;
 }
 
 std::string uiObjectPath(const GameObject& g) {
