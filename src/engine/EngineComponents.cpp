@@ -1,7 +1,8 @@
 #include "engine/Registry.h"
+#include "engine/RenderComponents.h"
 
 namespace eng {
 
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& r) { registerRenderComponents(r); }
 
 }  // namespace eng
