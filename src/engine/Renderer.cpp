@@ -71,6 +71,7 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(r_, &clip_);
     SDL_RenderSetClipRect(r_, &clip_);
+    batch_.setClip(clip_);
 
     gather(scene);
     bool masksReady = false, anyMask = false;

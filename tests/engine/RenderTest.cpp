@@ -38,6 +38,24 @@ TEST_F(Render, SpriteShowsItsColourWhereItStands) {
     EXPECT_TRUE(near(at({0, 0}), sky()));
 }
 
+TEST_F(Render, SpritesFarPastTheEdgesStillFillThePicture) {
+    auto* tall = sprite("Tall", "halves", {0, 0});
+    tall->drawSize = {2, 40};
+    auto* wide = sprite("Wide", "blue", {0, -3}, 1);
+    wide->drawSize = {60, 1};
+    auto* tilted = sprite("Tilted", "red", {0, 3}, 2);
+    tilted->drawSize = {60, 1};
+    tilted->transform().setLocalRotation(3);
+    shoot();
+    for (float y : {4.8f, 2.0f, -1.0f, -4.8f}) {
+        EXPECT_TRUE(near(at({-0.5f, y}), kGreen)) << y;
+        EXPECT_TRUE(near(at({0.5f, y}), kYellow)) << y;
+    }
+    for (float x : {-6.5f, 6.5f}) EXPECT_TRUE(near(at({x, -3}), kBlue)) << x;
+    EXPECT_TRUE(near(at({-3, 3 - std::tan(3 * eng::kDeg2Rad) * 3}), kRed));
+    EXPECT_TRUE(near(at({6, 3 + std::tan(3 * eng::kDeg2Rad) * 6}), kRed));
+}
+
 TEST_F(Render, ScaleSizesTheSprite) {
     sprite("Big", "red", {0, 0})->transform().setLocalScale({3, 2, 1});
     shoot();
