@@ -93,6 +93,7 @@ bool Atlas::loadIndexText(const std::string& text, const std::string& file, std:
             sprite.h = r.at(3).get<int>();
             sprite.pivot = {s.at("pivot").at(0).get<float>(), s.at("pivot").at(1).get<float>()};
             sprite.pixelsPerUnit = s.value("pixelsPerUnit", 100.0f);
+            sprite.opaque = s.value("opaque", false);
             sprite.source = s.value("source", "");
             if (sprite.page < 0 || sprite.page >= pageCount() || sprite.w <= 0 || sprite.h <= 0 ||
                 sprite.pixelsPerUnit <= 0) {
@@ -127,6 +128,12 @@ SDL_Surface* Atlas::pagePixels(int index) {
     p.pixels = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     return p.pixels;
+}
+
+SDL_Surface* Atlas::pixelsOf(SDL_Texture* texture) {
+    for (int i = 0; i < pageCount(); ++i)
+        if (texture && pages_[static_cast<size_t>(i)].texture == texture) return pagePixels(i);
+    return nullptr;
 }
 
 bool Atlas::upload(SDL_Renderer* r) {

@@ -21,6 +21,7 @@ struct AtlasSprite {
     Vec2 pivot{0.5f, 0.5f};          // 0..1 from the bottom-left
     float pixelsPerUnit = 100;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the rectangle in texture coordinates (v down)
+    bool opaque = false;                   // no transparent pixel: drawn without blending where that helps
     std::string source;                    // the SVG it came from
     Vec2 worldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
 };
@@ -58,6 +59,8 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // The page's pixels (ARGB8888), read on first use; null when unreadable.
     SDL_Surface* pagePixels(int page);
+    // The pixels behind an uploaded page texture, or null.
+    SDL_Surface* pixelsOf(SDL_Texture* texture);
 
 private:
     struct Page {

@@ -148,7 +148,7 @@ void Renderer::emit(const AtlasSprite& s, const Transform::Matrix& m, Vec2 shift
         maxY = std::max(maxY, sp.y);
     }
     if (maxX < clip_.x || minX > clip_.x + clip_.w || maxY < clip_.y || minY > clip_.y + clip_.h) return;
-    batch_.quad(s.texture, p, u0, v0, u1, v1, c);
+    batch_.quad(s.texture, p, u0, v0, u1, v1, c, s.opaque);
     ++stats_.sprites;
 }
 

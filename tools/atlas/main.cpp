@@ -57,6 +57,16 @@ bool readList(const fs::path& list, std::vector<fs::path>& files) {
     return true;
 }
 
+// True when every pixel is fully opaque (it can then be drawn without blending).
+bool opaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 // Copies the sprite's border pixels outwards into its padding, so that
 // filtering at its edge never picks up a neighbour (no seams between tiles).
 void extrude(SDL_Surface* page, int x, int y, int w, int h) {
@@ -181,6 +191,7 @@ int main(int argc, char** argv) {
                                     {"rect", {dst.x, dst.y, dst.w, dst.h}},
                                     {"pivot", {s.pivotX, s.pivotY}},
                                     {"pixelsPerUnit", s.pixelsPerUnit},
+                                    {"opaque", opaque(s.pixels.get())},
                                     {"source", s.source}});
         if (opt.print)
             std::printf("%s %dx%d pivot %g,%g ppu %g\n", s.name.c_str(), dst.w, dst.h, s.pivotX, s.pivotY,
