@@ -17,8 +17,11 @@ namespace {
 
 // The window's picture is taken once the first frames have settled.
 constexpr long kScreenshotFrame = 5;
-// Without vsync the loop still sleeps down to about this rate.
+// Without vsync the loop still sleeps down to about this rate; with it, a
+// frame never takes less than the shortest one a real display shows (vsync
+// that is claimed but not done must not spin the processor).
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+constexpr double kShortestFrameSeconds = 1.0 / 240.0;
 
 bool savePng(SDL_Surface* s, const std::string& path) {
     if (IMG_SavePNG(s, path.c_str()) != 0) {
@@ -71,7 +74,7 @@ int runWindowed(Engine& engine, const AppOptions& options) {
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         const Uint64 start = SDL_GetPerformanceCounter();
         Uint64 last = start;
-        double dt = kFallbackFrameSeconds;  // the first frame has no measured length
+        double dt = kFallbackFrameSeconds;  // the first frame has no measured length yet
         for (long frame = 1;; ++frame) {
             if (!platform.pumpEvents(window)) break;
             int w = 0, h = 0;
@@ -89,12 +92,11 @@ int runWindowed(Engine& engine, const AppOptions& options) {
             SDL_RenderPresent(sdl);
 
             Uint64 now = SDL_GetPerformanceCounter();
-            if (!vsync) {
-                double spent = static_cast<double>(now - last) / freq;
-                if (spent < kFallbackFrameSeconds) {
-                    SDL_Delay(static_cast<Uint32>((kFallbackFrameSeconds - spent) * 1000));
-                    now = SDL_GetPerformanceCounter();
-                }
+            double shortest = vsync ? kShortestFrameSeconds : kFallbackFrameSeconds;
+            double spent = static_cast<double>(now - last) / freq;
+            if (spent < shortest) {
+                SDL_Delay(static_cast<Uint32>((shortest - spent) * 1000));
+                now = SDL_GetPerformanceCounter();
             }
             dt = static_cast<double>(now - last) / freq;
             last = now;

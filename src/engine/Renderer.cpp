@@ -97,6 +97,7 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
             batch_.flush();
             masks_.endRun(item.mask);
             ++stats_.maskRuns;
+            stats_.masksOnGpu = masks_.cutsOnGpu();
         } else if (item.mask == MaskInteraction::VisibleOutsideMask) {
             // Nothing masks them: all of them lies outside.
             for (size_t k = i; k < end; ++k) drawItem(items_[k], view);

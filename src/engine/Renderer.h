@@ -41,6 +41,7 @@ public:
         int sprites = 0;    // quads drawn
         int drawCalls = 0;
         int maskRuns = 0;
+        bool masksOnGpu = false;  // cut by blend modes, not on the CPU
     };
     const Stats& stats() const { return stats_; }
     SDL_Renderer* sdl() const { return r_; }

@@ -14,6 +14,7 @@
 #include "engine/App.h"
 #include "engine/Atlas.h"
 #include "engine/Camera.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
 #include "tests/engine/Fixture.h"
 
@@ -87,6 +88,9 @@ protected:
     ~RenderTest() override {
         eng::atlas().clear();
         if (picture) SDL_FreeSurface(picture);
+        if (gpu) SDL_DestroyRenderer(gpu);
+        if (window) SDL_DestroyWindow(window);
+        if (window || gpu) SDL_VideoQuit();
     }
 
     eng::SpriteRenderer* sprite(const std::string& name, const std::string& spriteName, eng::Vec2 at, int order = 0,
@@ -116,6 +120,31 @@ protected:
         view = cam->view(eng::fitViewport(w, h));
     }
 
+    // Draws the scene in a window with the platform's accelerated renderer
+    // and reads the window back; false (after a note) when there is none.
+    bool shootWindow(int w = 400, int h = 300) {
+        if (!window) {
+            if (SDL_VideoInit("offscreen") != 0) return false;
+            window = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+            gpu = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+            SDL_RendererInfo info{};
+            if (!gpu || SDL_GetRendererInfo(gpu, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return false;
+        }
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(gpu, &ow, &oh);
+        eng::Viewport port = eng::fitViewport(ow, oh);
+        {
+            eng::Renderer renderer(gpu);
+            renderer.drawWorld(engine.scene(), port);
+            masksOnGpu = renderer.stats().masksOnGpu;
+            if (picture) SDL_FreeSurface(picture);
+            picture = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_RenderReadPixels(gpu, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
+        }
+        view = cam->view(port);
+        return true;
+    }
+
     Uint32 pixelAt(int x, int y) const {
         return static_cast<const Uint32*>(picture->pixels)[y * (picture->pitch / 4) + x] & 0xFFFFFF;
     }
@@ -129,6 +158,9 @@ protected:
     eng::Camera* cam = nullptr;
     SDL_Surface* picture = nullptr;
     eng::CameraView view;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* gpu = nullptr;
+    bool masksOnGpu = false;
 };
 
 constexpr Uint32 kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000, kGreen = 0x00FF00, kYellow = 0xFFFF00;

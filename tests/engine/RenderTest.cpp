@@ -1,6 +1,13 @@
 // Headless pictures of small scenes: where sprites land, their order,
 // masks, flips, tiling, tilemaps, parallax and letterboxing.
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/Behaviour.h"
+#include "engine/Platform.h"
+#include "engine/Pointer.h"
+#include "engine/Registry.h"
+#include "engine/Time.h"
 
 #include "engine/Tilemap.h"
 #include "tests/engine/RenderFixture.h"
@@ -253,6 +260,96 @@ TEST_F(Render, CameraBackgroundAndLetterboxBars) {
     shoot(300, 400);  // narrower than 4:3: bars top and bottom
     EXPECT_TRUE(near(pixelAt(150, 5), kBlack));
     EXPECT_TRUE(near(pixelAt(150, 200), kGreen));
+}
+
+// The same masks through a GPU renderer's custom blend modes, where the
+// platform offers one off-screen (skipped otherwise, and under sanitizers,
+// whose leak check trips over the GL driver).
+class RenderOnGpu : public test::RenderTest {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "GL drivers and the leak checker do not mix";
+#else
+        if (!shootWindow()) GTEST_SKIP() << "no accelerated off-screen renderer here";
+#endif
+    }
+};
+
+TEST_F(RenderOnGpu, IrisMaskLeavesAHoleWhereTheHeroStands) {
+    sprite("Hero", "red", {1, 0});
+    auto* cover = sprite("BlackOut", "black", {0, 0}, 10, "Overlay");
+    cover->drawSize = {40, 40};
+    cover->setMask(eng::MaskInteraction::VisibleOutsideMask);
+    auto* iris = scene().createObject("Iris");
+    iris->transform().setPosition({1, 0, 0});
+    iris->addComponent<eng::SpriteMask>()->sprite.name = "disc";
+    scene().activate(iris);
+    sprite("Badge", "blue", {-4, 3}, 20, "Overlay");
+    ASSERT_TRUE(shootWindow());
+    EXPECT_TRUE(masksOnGpu);
+    EXPECT_TRUE(near(at({1, 0}), kRed));
+    EXPECT_TRUE(near(at({1.8f, 0}), sky()));
+    EXPECT_TRUE(near(at({-4, -3}), kBlack));
+    EXPECT_TRUE(near(at({-4, 3}), kBlue));
+}
+
+TEST_F(RenderOnGpu, VisibleInsideShowsOnlyInTheUnionOfMasks) {
+    auto* fill = sprite("Fill", "blue", {0, 0});
+    fill->drawSize = {40, 40};
+    fill->setMask(eng::MaskInteraction::VisibleInsideMask);
+    for (float x : {-3.0f, 3.0f}) {
+        auto* m = scene().createObject("Mask");
+        m->transform().setPosition({x, 0, 0});
+        m->addComponent<eng::SpriteMask>()->sprite.name = "disc";
+        scene().activate(m);
+    }
+    sprite("Top", "red", {0, 2}, 5);
+    ASSERT_TRUE(shootWindow());
+    EXPECT_TRUE(masksOnGpu);
+    EXPECT_TRUE(near(at({-3, 0}), kBlue));
+    EXPECT_TRUE(near(at({3.5f, 0.5f}), kBlue));
+    EXPECT_TRUE(near(at({0, 0}), sky()));
+    EXPECT_TRUE(near(at({0, 2}), kRed));
+}
+
+struct FrameCounter : eng::Behaviour {
+    int frames = 0;
+    float longest = 0;
+    void Update() override {
+        ++frames;
+        longest = std::max(longest, eng::Time::unscaledDeltaTime());
+    }
+};
+
+TEST_F(Render, WindowLoopRunsRealTimeFramesAndWritesWhatItShows) {
+    eng::registry().add<FrameCounter>("FrameCounter");
+    FrameCounter* counter = spawn<FrameCounter>("Counter");
+    sprite("Hero", "red", {2, 1});
+    int saves = 0;
+    eng::onAppBackground = [&] { ++saves; };
+    std::string path = (std::filesystem::temp_directory_path() / ("lopkin-window-" + std::to_string(::getpid()) + ".png")).string();
+    eng::AppOptions options;
+    options.width = 400;
+    options.height = 300;
+    options.frames = 8;
+    options.screenshot = path;
+    EXPECT_EQ(eng::runWindowed(engine, options), 0);
+    eng::onAppBackground = nullptr;
+    EXPECT_EQ(counter->frames, 8);
+    EXPECT_GT(counter->longest, 0.0f);  // measured, not fixed
+    EXPECT_EQ(saves, 1);                // leaving saves
+    EXPECT_EQ(eng::viewport().windowWidth, 400);
+
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    picture = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    std::filesystem::remove(path);
+    view = cam->view(eng::fitViewport(400, 300));
+    EXPECT_TRUE(near(at({2, 1}), kRed));
+    EXPECT_TRUE(near(at({-2, -1}), sky()));
+    eng::viewport() = eng::Viewport{};
 }
 
 TEST_F(Render, ScreenshotFailsCleanlyOnABadPath) {
