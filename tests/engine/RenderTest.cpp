@@ -334,7 +334,10 @@ TEST_F(Render, WindowLoopRunsRealTimeFramesAndWritesWhatItShows) {
     options.height = 300;
     options.frames = 8;
     options.screenshot = path;
+    // The loop, not the GL driver, is under test here.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     EXPECT_EQ(eng::runWindowed(engine, options), 0);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     eng::onAppBackground = nullptr;
     EXPECT_EQ(counter->frames, 8);
     EXPECT_GT(counter->longest, 0.0f);  // measured, not fixed
