@@ -77,6 +77,7 @@ int runWindowed(Engine& engine, const AppOptions& options) {
         double dt = kFallbackFrameSeconds;  // the first frame has no measured length yet
         for (long frame = 1;; ++frame) {
             if (!platform.pumpEvents(window)) break;
+            if (platform.takeDeviceReset()) renderer.deviceReset();
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(sdl, &w, &h);
             viewport() = fitViewport(w, h);

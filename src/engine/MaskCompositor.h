@@ -34,10 +34,11 @@ public:
     void endRun(MaskInteraction interaction);
 
     bool cutsOnGpu() const { return gpu_; }
+    // Frees the layers; begin() makes them again.
+    void release();
 
 private:
     void drawInto(SDL_Texture* target);
-    void release();
 
     SDL_Renderer* r_;
     SDL_Texture* mask_ = nullptr;

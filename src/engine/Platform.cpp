@@ -135,6 +135,8 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
         case SDL_APP_DIDENTERBACKGROUND:
         case SDL_APP_TERMINATING: enterBackground(); break;
         case SDL_APP_DIDENTERFOREGROUND: inBackground_ = false; break;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET: deviceReset_ = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) inBackground_ = false;
@@ -163,6 +165,12 @@ void Platform::applyControllers() {
         padSpace_ = south;
         updateSpace();
     }
+}
+
+bool Platform::takeDeviceReset() {
+    bool was = deviceReset_;
+    deviceReset_ = false;
+    return was;
 }
 
 void Platform::updateSpace() { input().setKey(Key::Space, keyboardSpace_ || padSpace_); }

@@ -31,6 +31,9 @@ public:
     bool handle(const SDL_Event& e, int windowWidth, int windowHeight);
     // The controllers' sticks, d-pads and south buttons into the input state.
     void applyControllers();
+    // True once after the graphics device lost its textures (a phone's app
+    // coming back): everything must be uploaded again.
+    bool takeDeviceReset();
 
 private:
     void updateSpace();
@@ -41,6 +44,7 @@ private:
     bool padSpace_ = false;
     bool mouseHeld_ = false;
     bool inBackground_ = false;
+    bool deviceReset_ = false;
 };
 
 }  // namespace eng

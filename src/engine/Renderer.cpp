@@ -43,6 +43,11 @@ Renderer::~Renderer() {
     if (atlas().renderer() == r_) atlas().releaseTextures();
 }
 
+void Renderer::deviceReset() {
+    if (atlas().renderer() == r_) atlas().releaseTextures();
+    masks_.release();
+}
+
 void Renderer::draw(Scene& scene, const Viewport& port) {
     drawWorld(scene, port);
     drawUi(scene, r_, port);
@@ -109,14 +114,24 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
     stats_.drawCalls = batch_.drawCalls();
 }
 
+int Renderer::layerOf(const std::string& name, const GameObject* owner) {
+    int i = sortingLayerIndex(name);
+    if (i == kDefaultLayer && name != kSortingLayers[kDefaultLayer] && warned_.insert("layer:" + name).second)
+        std::fprintf(stderr, "\"%s\": sorting layer \"%s\" is not Background, Default, Foreground or Overlay; drawn as Default\n",
+                     owner->name().c_str(), name.c_str());
+    return i;
+}
+
 void Renderer::gather(Scene& scene) {
     items_.clear();
     for (const SpriteRenderer* r : scene.list<SpriteRenderer>()) {
         if (r->sprite.empty()) continue;
-        items_.push_back({sortingLayerIndex(r->sortingLayer), r->sortingOrder, r, nullptr, r->mask()});
+        MaskInteraction m = r->mask();
+        if (m != MaskInteraction::VisibleInsideMask && m != MaskInteraction::VisibleOutsideMask) m = MaskInteraction::None;
+        items_.push_back({layerOf(r->sortingLayer, r->gameObject()), r->sortingOrder, r, nullptr, m});
     }
     for (const Tilemap* t : scene.list<Tilemap>())
-        items_.push_back({sortingLayerIndex(t->sortingLayer), t->sortingOrder, nullptr, t, MaskInteraction::None});
+        items_.push_back({layerOf(t->sortingLayer, t->gameObject()), t->sortingOrder, nullptr, t, MaskInteraction::None});
     // Stable: equal keys keep the order in which they were switched on.
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;

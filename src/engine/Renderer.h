@@ -36,6 +36,8 @@ public:
     // World, then UI, into the viewport (letterbox bars stay black).
     void draw(Scene& scene, const Viewport& port);
     void drawWorld(Scene& scene, const Viewport& port);
+    // The device lost its textures: upload again before the next frame.
+    void deviceReset();
 
     struct Stats {
         int sprites = 0;    // quads drawn
@@ -55,6 +57,7 @@ private:
         MaskInteraction mask;
     };
     void gather(Scene& scene);
+    int layerOf(const std::string& name, const GameObject* owner);
     void drawItem(const Item& item, const CameraView& view);
     void drawSprite(const SpriteRenderer& r, const CameraView& view);
     void drawTilemap(const Tilemap& t, const CameraView& view);

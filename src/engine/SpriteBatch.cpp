@@ -1,16 +1,11 @@
 #include "engine/SpriteBatch.h"
 
-#include "engine/Atlas.h"
-
 #include <algorithm>
 #include <cmath>
 
-namespace eng {
+#include "engine/Atlas.h"
 
-SpriteBatch::SpriteBatch(SDL_Renderer* r) : r_(r) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+namespace eng {
 
 namespace {
 // Scales this close to 1 copy pixel for pixel; a page is scaled again when
@@ -20,6 +15,11 @@ constexpr float kScaleSlack = 0.004f;
 constexpr int kStretchKeepArea = 256 * 256;
 constexpr size_t kStretchKept = 4;
 }  // namespace
+
+SpriteBatch::SpriteBatch(SDL_Renderer* r) : r_(r) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SpriteBatch::~SpriteBatch() {
     for (auto& [page, scaled] : scaled_)
@@ -75,28 +75,25 @@ void SpriteBatch::copy(const Corner (&q)[4], SDL_Color color, bool opaque) {
             sv0 *= k;
         }
     }
-    SDL_Rect src, dst;
-    if (tex != texture_ || (even && std::fabs(kx - 1) < kScaleSlack)) {
-        // Pixel for pixel: whole-pixel edges, so neighbouring tiles meet;
-        // a pixel more or less reads into the sprite's copied border.
-        dst = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
-        dst.w = static_cast<int>(std::lround(x1)) - dst.x;
-        dst.h = static_cast<int>(std::lround(y1)) - dst.y;
-        src = {static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)), dst.w, dst.h};
+    // Whole-pixel edges, so neighbouring tiles meet.
+    SDL_Rect dst{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+    dst.w = static_cast<int>(std::lround(x1)) - dst.x;
+    dst.h = static_cast<int>(std::lround(y1)) - dst.y;
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_Rect src{static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)), 0, 0};
+    bool oneToOne = tex != texture_ || (even && std::fabs(kx - 1) < kScaleSlack);
+    if (oneToOne) {
+        // Pixel for pixel; a pixel more or less reads into the copied border.
+        src.w = dst.w;
+        src.h = dst.h;
     } else {
-        src = {static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)), 0, 0};
         src.w = std::max(1, static_cast<int>(std::lround(su1)) - src.x);
         src.h = std::max(1, static_cast<int>(std::lround(sv1)) - src.y);
-        dst = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
-        dst.w = static_cast<int>(std::lround(x1)) - dst.x;
-        dst.h = static_cast<int>(std::lround(y1)) - dst.y;
-    }
-    if (dst.w <= 0 || dst.h <= 0) return;
-    if (tex == texture_ && !(even && std::fabs(kx - 1) < kScaleSlack) && dst.w * dst.h >= kStretchKeepArea &&
-        dst.w * dst.h <= 2 * clip_.w * clip_.h) {
-        if (SDL_Texture* big = stretched(texture_, src, dst.w, dst.h)) {
-            tex = big;
-            src = {0, 0, dst.w, dst.h};
+        if (dst.w * dst.h >= kStretchKeepArea && dst.w * dst.h <= 2 * clip_.w * clip_.h) {
+            if (SDL_Texture* big = stretched(texture_, src, dst.w, dst.h)) {
+                tex = big;
+                src = {0, 0, dst.w, dst.h};
+            }
         }
     }
     bool blend = !opaque || color.a < 255;
