@@ -1,11 +1,24 @@
 #include "core/Registration.h"
 
+#include <iostream>
+
+#include "core/ClassValues.h"
+#include "engine/CommandLine.h"
+#include "engine/Files.h"
 #include "engine/Registry.h"
+#include "flow/SaveRegistration.h"
+#include "flow/SaveShow.h"
 
 namespace core {
 
 void registerGame(eng::Registry& r) {
     eng::registerEngineComponents(r);
+    registerClassValues(r);
+    flow::registerSave(r);
+
+    eng::registerCommand("save show", [](const eng::CommandLine&) {
+        return flow::saveShowCommand(eng::dataDir(), std::cout);
+    });
 }
 
 }  // namespace core

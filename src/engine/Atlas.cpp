@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
 
 namespace eng {
 
@@ -16,30 +16,6 @@ namespace {
 
 const char* const kIndexFile = "atlas/atlas.json";
 const char* const kPageFolder = "atlas/";
-
-// Asset bytes through SDL's streams (they also read from a phone's app
-// package): the installed tree when LOPKIN_ASSETS says so, else the
-// generated tree, then the sources.
-std::optional<std::string> readAtlasAsset(const std::string& path) {
-    std::vector<std::string> roots;
-    if (const char* env = std::getenv("LOPKIN_ASSETS")) roots.emplace_back(env);
-    roots.emplace_back(LOPKIN_GEN_DIR);
-    roots.emplace_back(LOPKIN_ASSET_DIR);
-    for (const std::string& root : roots) {
-        SDL_RWops* rw = SDL_RWFromFile((root + "/" + path).c_str(), "rb");
-        if (!rw) continue;
-        std::string bytes;
-        Sint64 size = SDL_RWsize(rw);
-        if (size > 0) {
-            bytes.resize(static_cast<size_t>(size));
-            size_t got = SDL_RWread(rw, bytes.data(), 1, bytes.size());
-            bytes.resize(got);
-        }
-        SDL_RWclose(rw);
-        return bytes;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -54,7 +30,7 @@ Atlas::~Atlas() {
 }
 
 bool Atlas::loadIndex() {
-    auto text = readAtlasAsset(kIndexFile);
+    auto text = readAsset(kIndexFile);
     if (!text) {
         std::fprintf(stderr, "no sprite atlas (%s): build the \"atlas\" target\n", kIndexFile);
         return false;
@@ -115,7 +91,7 @@ SDL_Surface* Atlas::pagePixels(int index) {
     if (index < 0 || index >= pageCount()) return nullptr;
     Page& p = pages_[static_cast<size_t>(index)];
     if (p.pixels || p.file.empty()) return p.pixels;
-    auto bytes = readAtlasAsset(kPageFolder + p.file);
+    auto bytes = readAsset(kPageFolder + p.file);
     if (!bytes) {
         std::fprintf(stderr, "atlas page %s%s is missing\n", kPageFolder, p.file.c_str());
         return nullptr;

@@ -1,5 +1,18 @@
+#include <vector>
+
+#include "engine/AudioSource.h"
+#include "engine/Scene.h"
 #include "engine/Systems.h"
+#include "engine/Time.h"
 
 namespace eng {
-void updateAudio(Scene&) {}
+
+// Sounds run in real time: a slowed or stopped game clock does not stretch
+// them; only the global pause holds them.
+void updateAudio(Scene& scene) {
+    std::vector<AudioSource*> sources = scene.list<AudioSource>();
+    double dt = Time::unscaledDeltaTime();
+    for (AudioSource* s : sources) s->advance(dt);
+}
+
 }  // namespace eng

@@ -13,10 +13,15 @@ bool assetExists(const std::string& path);
 
 // The user's data folder (SDL's preference path, or --data-dir); ends in '/'.
 const std::string& dataDir();
-void setDataDir(const std::string& dir);
+// Creates the folder if missing; false (with the reason on stderr) when it
+// cannot be made.
+bool setDataDir(const std::string& dir);
 
-// Whole-file read and atomic replace (temporary file, flush, rename).
+// Whole-file read of a regular file; nullopt when it is missing or unreadable.
 std::optional<std::string> readFile(const std::string& path);
+// Replaces the file atomically: a temporary file in the same folder, flushed
+// to disk, renamed over the target. A crash leaves the old or the new file,
+// never a torn one. False (with the reason on stderr) on failure.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
 
 }  // namespace eng

@@ -52,6 +52,15 @@ const TypeInfo* Registry::find(std::type_index type) const {
     return it == byType_.end() ? nullptr : find(it->second);
 }
 
+void Registry::putStatic(StaticInfo s) {
+    for (auto& e : statics_)
+        if (e.name == s.name) {
+            e = std::move(s);
+            return;
+        }
+    statics_.push_back(std::move(s));
+}
+
 bool invokeHandler(Component& c, const std::string& handler) {
     const TypeInfo* info = registry().find(c.typeName());
     if (!info) return false;

@@ -39,6 +39,8 @@ struct FieldInfo {
     std::function<void(void*, const std::vector<Component*>&)> setRefs;
     std::function<Component*(void*)> getRef;
     std::string refType;  // wanted component type, for messages
+    // Optional: says what is wrong with a loaded value ("" when it is fine).
+    std::function<std::string(const void*)> check;
 };
 
 struct TypeInfo {
@@ -112,6 +114,16 @@ public:
         return *this;
     }
 
+    // A field whose loaded value must pass a check; a failed check is a load
+    // error naming the file and the field.
+    template <class M>
+    FieldList& field(const std::string& name, M T::*member,
+                     std::type_identity_t<std::function<std::string(const M&)>> check) {
+        field(name, member);
+        info_.fields.back().check = [check](const void* a) { return check(*static_cast<const M*>(a)); };
+        return *this;
+    }
+
     FieldList& handler(const std::string& name, void (T::*fn)()) {
         info_.handlers[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
@@ -150,14 +162,14 @@ public:
     const std::map<std::string, TypeInfo>& types() const { return types_; }
 
     // Class-wide game values, listed in the trace under their qualified name.
-    void addStatic(const std::string& name, bool* v) { statics_.push_back({name, StaticKind::Bool, v, {}}); }
-    void addStatic(const std::string& name, int* v) { statics_.push_back({name, StaticKind::Int, v, {}}); }
-    void addStatic(const std::string& name, float* v) { statics_.push_back({name, StaticKind::Float, v, {}}); }
-    void addStatic(const std::string& name, Vec2* v) { statics_.push_back({name, StaticKind::Vec2, v, {}}); }
-    void addStatic(const std::string& name, Vec3* v) { statics_.push_back({name, StaticKind::Vec3, v, {}}); }
+    void addStatic(const std::string& name, bool* v) { putStatic({name, StaticKind::Bool, v, {}}); }
+    void addStatic(const std::string& name, int* v) { putStatic({name, StaticKind::Int, v, {}}); }
+    void addStatic(const std::string& name, float* v) { putStatic({name, StaticKind::Float, v, {}}); }
+    void addStatic(const std::string& name, Vec2* v) { putStatic({name, StaticKind::Vec2, v, {}}); }
+    void addStatic(const std::string& name, Vec3* v) { putStatic({name, StaticKind::Vec3, v, {}}); }
     template <class C>
     void addStatic(const std::string& name, Ref<C>* v) {
-        statics_.push_back({name, StaticKind::Object, v, [v]() -> GameObject* {
+        putStatic({name, StaticKind::Object, v, [v]() -> GameObject* {
                                 C* c = v->get();
                                 if constexpr (std::is_same_v<C, GameObject>) return c;
                                 else return c ? c->gameObject() : nullptr;
@@ -167,6 +179,7 @@ public:
 
 private:
     TypeInfo& entry(const std::string& name, std::type_index type);
+    void putStatic(StaticInfo s);  // replaces an entry of the same name
     std::map<std::string, TypeInfo> types_;
     std::map<std::type_index, std::string> byType_;
     std::vector<StaticInfo> statics_;

@@ -3,7 +3,6 @@
 #include "engine/Camera.h"
 #include "engine/Registry.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Tilemap.h"
 
 namespace eng {
 
@@ -20,16 +19,6 @@ void registerRenderComponents(Registry& r) {
         .field("drawSize", &SpriteRenderer::drawSize)
         .field("tiled", &SpriteRenderer::tiled);
     FieldList<SpriteMask>(r.add<SpriteMask>("SpriteMask")).field("sprite", &SpriteMask::sprite);
-    FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
-        .field("width", &Tilemap::width)
-        .field("height", &Tilemap::height)
-        .field("cellSize", &Tilemap::cellSize)
-        .field("origin", &Tilemap::origin)
-        .field("tiles", &Tilemap::tiles)
-        .field("sortingLayer", &Tilemap::sortingLayer)
-        .field("sortingOrder", &Tilemap::sortingOrder)
-        .field("color", &Tilemap::color)
-        .field("parallax", &Tilemap::parallax);
     FieldList<Camera>(r.add<Camera>("Camera"))
         .field("orthographicSize", &Camera::orthographicSize)
         .field("backgroundColor", &Camera::backgroundColor)

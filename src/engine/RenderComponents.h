@@ -1,6 +1,6 @@
 #pragma once
-// Level data names the drawing components: SpriteRenderer, SpriteMask,
-// Tilemap and Camera, with their fields.
+// Level data names the drawing components: SpriteRenderer, SpriteMask and
+// Camera, with their fields (Tilemap comes with the level reader's).
 namespace eng {
 
 class Registry;

@@ -18,7 +18,7 @@ namespace {
 
 const char* const kSortingLayers[] = {"Background", "Default", "Foreground", "Overlay"};
 constexpr int kDefaultLayer = 1;
-// Tiles may be drawn larger than their cell (grass tufts above the ground);
+// Tiles may be drawn taller than their cell (grass tufts above the ground);
 // cells this far outside the view are still drawn.
 constexpr int kTileMargin = 2;
 // A tiled sprite never turns into more quads than this.
@@ -232,10 +232,11 @@ void Renderer::drawTilemap(const Tilemap& t, const CameraView& view) {
             if (name.empty() || name == "Transparent") continue;
             const AtlasSprite* s = lookUp(name);
             if (!s) continue;
-            // A tile stands on its cell's bottom-left corner at its own size.
+            // A tile spans its cell's width whatever its art's resolution,
+            // standing on the cell's bottom edge; taller art rises above it.
             float x = t.origin.x + col * t.cellSize.x;
-            Vec2 size = s->worldSize();
-            emit(*s, m, shift, x, y, x + size.x, y + size.y, s->u0, s->v0, s->u1, s->v1, c, view);
+            float height = t.cellSize.y * static_cast<float>(s->h) / static_cast<float>(s->w);
+            emit(*s, m, shift, x, y, x + t.cellSize.x, y + height, s->u0, s->v0, s->u1, s->v1, c, view);
         }
     }
 }

@@ -183,6 +183,8 @@ void applyField(Component& c, const std::string& field, const json& value,
     }
     if (!f->list) {
         setOne(*f, addr, value, refs, at);
+        if (f->check)
+            if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
         return;
     }
     if (!value.is_array()) fail(at, std::string("expects a list of ") + fieldKindName(f->kind) + ", got " + shortJson(value));
@@ -210,6 +212,8 @@ void applyField(Component& c, const std::string& field, const json& value,
         case FieldKind::Object: assignList<Ref<GameObject>>(addr, value, *f, refs, at); break;
         case FieldKind::Component: break;  // handled above
     }
+    if (f->check)
+        if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
 }
 
 json fieldValue(Component& c, const std::string& field) {

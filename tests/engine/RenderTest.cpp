@@ -222,6 +222,21 @@ TEST_F(Render, TilemapDrawsItsCells) {
     EXPECT_TRUE(near(at(cell(2, 1)), sky()));
 }
 
+TEST_F(Render, TileArtFillsItsCellWhateverItsResolution) {
+    // "disc" is 32 pixels at 16 a unit: two units of art in a one-unit cell.
+    auto* g = scene().createObject("Ground");
+    auto* t = g->addComponent<eng::Tilemap>();
+    t->width = 2;
+    t->height = 1;
+    t->origin = {0, 1};
+    t->tiles = {"disc", ""};
+    scene().activate(g);
+    shoot();
+    EXPECT_TRUE(near(at({0.5f, 0.5f}), 0xFFFFFF));
+    EXPECT_TRUE(near(at({1.5f, 0.5f}), sky()));  // not spilling into the next cell
+    EXPECT_TRUE(near(at({0.5f, 1.5f}), sky()));
+}
+
 TEST_F(Render, ParallaxFollowsTheCameraByItsFactor) {
     camera->transform().setPosition({10, 0, 0});
     sprite("Far", "red", {0, 2})->parallax = 0;

@@ -1,0 +1,86 @@
+#include "engine/Launcher.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "engine/App.h"
+#include "engine/CommandLine.h"
+#include "engine/Files.h"
+#include "engine/Headless.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+
+namespace eng {
+
+namespace {
+
+int usageError(const std::string& what) {
+    std::fprintf(stderr, "lopkin: %s\n(lopkin --help lists the options)\n", what.c_str());
+    return kExitUsage;
+}
+
+uint64_t clockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
+    HeadlessOptions headless;
+    if (!cl.input.empty()) headless.script = InputScript::load(cl.input);  // throws UsageError
+    std::error_code ec;
+    if (!cl.sceneFile.empty() && !std::filesystem::is_regular_file(cl.sceneFile, ec))
+        throw UsageError("--scene-file: no such file \"" + cl.sceneFile + "\"");
+
+    Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
+
+    Engine engine;
+    engine.setSceneFactory(factory);
+    const std::string first = !cl.sceneFile.empty() ? cl.sceneFile : !cl.scene.empty() ? cl.scene : kFirstScene;
+    try {
+        engine.loadSceneNow(first);
+    } catch (const LoadError& e) {
+        std::fprintf(stderr, "lopkin: cannot load scene \"%s\": %s\n", first.c_str(), e.what());
+        return kExitFailure;
+    }
+
+    int code = kExitOk;
+    if (cl.headless) {
+        headless.fps = cl.fps;
+        headless.seconds = cl.seconds;
+        headless.frames = cl.frames;
+        headless.trace = cl.trace;
+        headless.dump = cl.dump;
+        headless.screenshot = cl.screenshot;
+        code = runHeadless(engine, headless);
+    } else {
+        AppOptions app;
+        app.screenshot = cl.screenshot;
+        app.seconds = cl.seconds;
+        app.frames = cl.frames;
+        code = runWindowed(engine, app);
+    }
+    // Preferences are written as they change; this retries a failed write.
+    if (!Preferences::save() && code == kExitOk) code = kExitFailure;
+    return code;
+}
+
+}  // namespace
+
+int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory) {
+    try {
+        CommandLine cl = CommandLine::parse(args);
+        if (cl.help) {
+            std::fputs(usage().c_str(), stdout);
+            return kExitOk;
+        }
+        setCommandLine(cl);
+        if (!cl.dataDir.empty() && !setDataDir(cl.dataDir)) return kExitUsage;
+        if (!cl.command.empty()) return (*findCommand(cl.command))(cl);
+        return play(cl, factory);
+    } catch (const UsageError& e) {
+        return usageError(e.what());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#include "flow/SaveRegistration.h"
+
+#include "engine/Registry.h"
+#include "flow/SaveManager.h"
+
+namespace flow {
+
+void registerSave(eng::Registry& r) { r.add<SaveManager>("SaveManager"); }
+
+}  // namespace flow

@@ -1,0 +1,8 @@
+#pragma once
+// The duck's fly button on the level overlay.
+#include "engine/Behaviour.h"
+
+class FlyButton : public eng::Behaviour {
+public:
+    static inline bool flying = false;  // fly request
+};

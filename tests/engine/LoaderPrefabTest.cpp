@@ -1,0 +1,120 @@
+// Templates and screen scenes: nesting, references within a file, and
+// errors that name the file and the field.
+#include <gmock/gmock.h>
+
+#include "engine/SceneReader.h"
+#include "tests/engine/LoaderFixture.h"
+
+namespace {
+
+using test::LoaderProbe;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+class LoaderPrefab : public test::LoaderTest {};
+
+eng::GameObject* childAt(eng::GameObject* g, const std::string& path) {
+    eng::Transform* t = g->transform().find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+TEST_F(LoaderPrefab, NestedTemplateKeepsItsOwnReferencesAndTakesOverrides) {
+    eng::GameObject* turret = eng::instantiate({"Turret"}, {10, 0, 0});
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->tag(), "Enemy");
+    EXPECT_EQ(turret->layer(), eng::layers::fromName("Enemy"));
+    EXPECT_FLOAT_EQ(turret->transform().localScale().x, -1);
+
+    eng::GameObject* barrel = childAt(turret, "Barrel");
+    eng::GameObject* tip = childAt(turret, "Barrel/Tip");
+    eng::GameObject* gem = childAt(turret, "Gem");
+    eng::GameObject* shine = childAt(turret, "Gem/Shine");
+    ASSERT_TRUE(barrel && tip && gem && shine);
+    EXPECT_FLOAT_EQ(barrel->transform().localRotation(), 30);
+    EXPECT_FALSE(tip->activeSelf());
+
+    auto* probe = turret->getComponent<LoaderProbe>();
+    EXPECT_FLOAT_EQ(probe->speed, 2.5f);
+    EXPECT_EQ(probe->target.get(), tip);
+    ASSERT_EQ(probe->path.size(), 3u);
+    EXPECT_EQ(probe->path[0].get(), turret);  // "" is the root
+    EXPECT_EQ(probe->path[1].get(), barrel);
+    EXPECT_EQ(probe->path[2].get(), shine);  // into the nested template
+
+    auto* gemProbe = gem->getComponent<LoaderProbe>();
+    EXPECT_FLOAT_EQ(gem->transform().localPosition().y, 2);
+    EXPECT_EQ(gemProbe->label, "turret gem");
+    EXPECT_EQ(gemProbe->target.get(), barrel);  // the override points into the outer file
+    EXPECT_EQ(gemProbe->other.get(), shine);    // the template's own reference stays its own
+}
+
+TEST_F(LoaderPrefab, TwoInstancesDoNotShareObjects) {
+    eng::GameObject* a = eng::instantiate({"Gem"}, {});
+    eng::GameObject* b = eng::instantiate({"Gem"}, {});
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->getComponent<LoaderProbe>()->target.get(), childAt(a, "Shine"));
+    EXPECT_EQ(b->getComponent<LoaderProbe>()->target.get(), childAt(b, "Shine"));
+}
+
+TEST_F(LoaderPrefab, BrokenTemplatesNameTheFileAndTheField) {
+    struct Case {
+        const char* prefab;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"WrongField", {"WrongField.json", "object \"WrongField\"", "LoaderProbe has no field \"speeed\""}},
+        {"WrongKey", {"WrongKey.json", "object \"WrongKey/Arm\"", "unknown key \"postion\""}},
+        {"WrongType", {"WrongType.json", "unknown component type \"LoaderNothing\""}},
+        {"WrongValue", {"WrongValue.json", "LoaderProbe.speed", "expects float"}},
+        // A bad value inside a nested template is reported against its own file.
+        {"HoldsWrongValue", {"HoldsWrongValue.json", "WrongValue.json", "LoaderProbe.speed"}},
+        {"HoldsMissing", {"HoldsMissing.json", "NoSuchThing.json", "no such template"}},
+        {"HoldsItself", {"HoldsItself.json", "contains itself"}},
+        {"TwoPaths", {"TwoPaths.json", "LoaderProbe.target", "\"Arm\"", "2 objects have that path"}},
+        {"LostRef", {"LostRef.json", "LoaderProbe.target", "\"Leg\"", "not in this file"}},
+        {"WrongOverride", {"WrongOverride.json", "has no LoaderSpeed"}},
+    };
+    for (const Case& c : cases) {
+        std::string message = loadError([&] { eng::prefabs().get(c.prefab); });
+        for (const std::string& s : c.said) EXPECT_THAT(message, HasSubstr(s)) << c.prefab;
+        EXPECT_FALSE(eng::prefabs().has(c.prefab));
+    }
+}
+
+TEST_F(LoaderPrefab, InstantiatingABrokenTemplateMakesNothing) {
+    size_t before = scene().objects().size();
+    EXPECT_EQ(eng::instantiate({"WrongField"}, {}), nullptr);
+    EXPECT_EQ(scene().objects().size(), before);
+}
+
+TEST_F(LoaderPrefab, ScreenSceneReferencesAcrossTopObjects) {
+    auto loaded = eng::SceneLoader::load(data("scenes/Menu.json"));
+    EXPECT_EQ(loaded->name(), "Menu");
+    engine.setScene(std::move(loaded));
+    eng::GameObject* start = eng::find("Start");
+    eng::GameObject* title = eng::find("Title");
+    ASSERT_TRUE(start && title);
+    EXPECT_EQ(start->transform().parent()->gameObject()->name(), "Canvas");
+    EXPECT_EQ(title->getComponent<LoaderProbe>()->target.get(), start);
+    EXPECT_EQ(start->getComponent<LoaderProbe>()->target.get(), title);
+}
+
+TEST_F(LoaderPrefab, ScreenSceneErrors) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {R"({"name": "Other", "objects": []})", {"Menu.json", "\"name\" is \"Other\""}},
+        {R"({"name": "Menu", "object": []})", {"Menu.json", "unknown key \"object\""}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "target": {"$ref": "B"}}]}]})",
+         {"Menu.json", "object \"A\"", "LoaderProbe.target", "\"B\""}},
+        {R"({"objects": [ {"name": "A"} )", {"Menu.json", "not valid JSON"}},
+    };
+    for (const Case& c : cases) {
+        std::string message = loadError([&] { eng::SceneReader::parse(c.text, "scenes/Menu.json"); });
+        for (const std::string& s : c.said) EXPECT_THAT(message, HasSubstr(s)) << c.text;
+    }
+}
+
+}  // namespace
