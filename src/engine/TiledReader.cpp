@@ -368,16 +368,21 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
             Vec2 topLeft =
                 st.offset + r.set->tileOffset() +
                 Vec2{static_cast<float>(col) * tileWidth_, static_cast<float>(row + 1) * tileHeight_ - tile.height};
-            bool fitsCell = std::fabs(tile.width - tileWidth_) < kPixelEpsilon &&
-                            std::fabs(tile.height - tileHeight_) < kPixelEpsilon && r.set->tileOffset() == Vec2{};
+            // Art taller than its cell (grass blades) stands on the cell's bottom:
+            // its shapes are measured from the cell's top for merging.
+            float rise = tile.height - tileHeight_;
+            bool fitsCell = std::fabs(tile.width - tileWidth_) < kPixelEpsilon && rise > -kPixelEpsilon &&
+                            r.set->tileOffset() == Vec2{};
             for (size_t k = 0; k < tile.shapes.size(); ++k) {
                 const TiledShape& s = tile.shapes[k];
                 ColliderGroup& g = groups[static_cast<size_t>(known->second[k])];
+                TiledShape inCell = s;
+                inCell.y -= rise;
                 bool cellWide = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < 1e-4f &&
                                 std::fabs(s.x) < kPixelEpsilon && std::fabs(s.width - tileWidth_) < kPixelEpsilon &&
-                                s.y > -kPixelEpsilon && s.y + s.height < tileHeight_ + kPixelEpsilon;
+                                inCell.y > -kPixelEpsilon && inCell.y + s.height < tileHeight_ + kPixelEpsilon;
                 if (cellWide && g.band[i] < 0)
-                    g.band[i] = bandOf(g, s);
+                    g.band[i] = bandOf(g, inCell);
                 else
                     g.shapes.push_back(tileShape(s, topLeft, kTriggerAreas.count(g.tag) > 0));
             }

@@ -115,6 +115,35 @@ TEST_F(LoaderTiled, TileShapesBecomeTaggedCollidersWithRunsMerged) {
     EXPECT_EQ(boxes(wall), (Boxes{{0.5f, 4.5f, 1, 3}}));
 }
 
+TEST_F(LoaderTiled, TallTileArtMergesItsCellBoxWithItsNeighbours) {
+    // Grass art rises 8 px above its 32 px cell; its box covers the cell only.
+    auto tile = [](int id, const char* image, int height, json shape) {
+        return json{{"id", id},
+                    {"image", image},
+                    {"imagewidth", 32},
+                    {"imageheight", height},
+                    {"type", "Ground"},
+                    {"objectgroup", {{"type", "objectgroup"}, {"objects", json::array({shape})}}}};
+    };
+    auto rect = [](int y, int h) {
+        return json{{"id", 1}, {"x", 0}, {"y", y}, {"width", 32}, {"height", h}, {"rotation", 0}};
+    };
+    json tileset = {{"firstgid", 1},  {"name", "tall"}, {"tilewidth", 32}, {"tileheight", 40},
+                    {"tilecount", 3}, {"columns", 0},   {"tiles", json::array({tile(0, "grass.svg", 40, rect(8, 32)),
+                                                                               tile(1, "soil.svg", 32, rect(0, 32)),
+                                                                               tile(2, "tuft.svg", 40, rect(0, 8))})}};
+    json layer = {{"type", "tilelayer"}, {"name", "Ground"}, {"width", 4},        {"height", 2},
+                  {"visible", true},     {"opacity", 1},     {"data", {1, 1, 1, 3, 2, 2, 2, 0}}};
+    json map = {{"type", "map"},     {"orientation", "orthogonal"}, {"infinite", false},
+                {"width", 4},        {"height", 2},                 {"tilewidth", 32},
+                {"tileheight", 32},  {"layers", json::array({layer})}, {"tilesets", json::array({tileset})}};
+    eng::LevelDesc level = read(map);
+    const eng::ObjectDesc& solid = named(named(level.objects, "Ground").children, "Ground");
+    // Three grass cells over three soil cells: one box. The tuft's strip above
+    // its cell is not a cell box and stays as drawn.
+    EXPECT_EQ(boxes(solid), (Boxes{{1.5f, 1, 3, 2}, {3.5f, 2.125f, 1, 0.25f}}));
+}
+
 TEST_F(LoaderTiled, InstanceTakesPropertiesAndObjectReferences) {
     engine.setScene(eng::SceneLoader::load(data("levels/rules.tmj")));
     EXPECT_EQ(eng::activeSceneName(), "rules");
