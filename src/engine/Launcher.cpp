@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/Adverts.h"
 #include "engine/App.h"
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
@@ -69,6 +70,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
 
 int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory) {
     try {
+        Adverts::registerOptions();
         CommandLine cl = CommandLine::parse(args);
         if (cl.help) {
             std::fputs(usage().c_str(), stdout);
