@@ -36,7 +36,9 @@ TEST_F(SceneFallback, LoadsTheFallbackOnlyWhenTheSceneCannotBeBuilt) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(after(c.scene, c.fallback), c.result) << c.scene << " / " << c.fallback;
-        if (std::string(c.scene) == "Broken") EXPECT_NE(messages.find("Broken.json: broken"), std::string::npos);
+        if (std::string(c.scene) == "Broken") {
+            EXPECT_NE(messages.find("Broken.json: broken"), std::string::npos);
+        }
     }
     // A fallback is for its own request only.
     engine.setScene(std::make_unique<eng::Scene>("Card"));
