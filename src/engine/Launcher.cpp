@@ -26,7 +26,7 @@ uint64_t clockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
+int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::string& title) {
     HeadlessOptions headless;
     if (!cl.input.empty()) headless.script = InputScript::load(cl.input);  // throws UsageError
     std::error_code ec;
@@ -56,6 +56,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
         code = runHeadless(engine, headless);
     } else {
         AppOptions app;
+        app.title = title;
         app.screenshot = cl.screenshot;
         app.seconds = cl.seconds;
         app.frames = cl.frames;
@@ -68,7 +69,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
 
 }  // namespace
 
-int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory) {
+int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
     try {
         Adverts::registerOptions();
         CommandLine cl = CommandLine::parse(args);
@@ -79,7 +80,7 @@ int launch(const std::vector<std::string>& args, const Engine::SceneFactory& fac
         setCommandLine(cl);
         if (!cl.dataDir.empty() && !setDataDir(cl.dataDir)) return kExitUsage;
         if (!cl.command.empty()) return (*findCommand(cl.command))(cl);
-        return play(cl, factory);
+        return play(cl, factory, title);
     } catch (const UsageError& e) {
         return usageError(e.what());
     }
