@@ -7,6 +7,7 @@
 
 #include "engine/Adverts.h"
 #include "engine/App.h"
+#include "engine/AudioSystem.h"
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Headless.h"
@@ -35,6 +36,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
 
     Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
 
+    if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
     Engine engine;
     engine.setSceneFactory(factory);
     const std::string first = !cl.sceneFile.empty() ? cl.sceneFile : !cl.scene.empty() ? cl.scene : kFirstScene;
