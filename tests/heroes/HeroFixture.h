@@ -20,6 +20,7 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
+#include "engine/Joystick.h"
 #include "engine/Physics.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneLoader.h"
@@ -59,6 +60,20 @@ inline void ResetClassValues() {
     Tornado::tornadoSpeed = 0;
     PlayerManager::joystick.reset();
 }
+
+// A hero with the shared motor and any hero's row of differences.
+struct ProfiledHero : eng::Behaviour {
+    static inline HeroState state;
+    static inline const HeroProfile* profile = &heroProfiles::lopkin;
+    HeroMotor motor{*this, state, *profile};
+    void Awake() override { motor.Awake(); }
+    void Start() override { motor.Start(); }
+    void Update() override { motor.Update(); }
+    void OnCollisionEnter(const eng::Collision& c) override { motor.OnCollisionEnter(c); }
+    void OnTriggerEnter(eng::Collider2D& other) override { motor.OnTriggerEnter(other); }
+    void OnTriggerStay(eng::Collider2D& other) override { motor.OnTriggerStay(other); }
+    void OnTriggerExit(eng::Collider2D& other) override { motor.OnTriggerExit(other); }
+};
 
 class HeroTest : public EngineTest {
 protected:
@@ -171,6 +186,26 @@ protected:
     static void PlaceFeet(eng::GameObject* g, eng::Vec2 feet) {
         auto* box = g->getComponent<eng::BoxCollider2D>();
         g->transform().setPosition({feet.x - box->offset().x, feet.y - box->offset().y + box->size().y / 2});
+    }
+
+    ProfiledHero* Hero(const HeroProfile& profile, eng::Vec2 feet = {0, 0}) {
+        ProfiledHero::state = {};
+        ProfiledHero::profile = &profile;
+        eng::GameObject* g = scene().createObject("Hero");
+        g->setTag("Player");
+        g->setLayer(eng::layers::fromName("Player"));
+        AddHeroParts(g, profile);
+        auto* hero = g->addComponent<ProfiledHero>();
+        PlaceFeet(g, feet);
+        scene().activate(g);
+        Step();
+        return hero;
+    }
+    eng::Joystick* Stick(float x, float y) {
+        auto* stick = scene().createObject("Joystick")->addComponent<eng::Joystick>();
+        stick->setScripted(x, y);
+        PlayerManager::joystick = stick;
+        return stick;
     }
 
     static Controller2D& ControllerOf(eng::Behaviour* hero) { return *hero->gameObject()->getComponent<Controller2D>(); }

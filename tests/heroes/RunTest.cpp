@@ -1,7 +1,5 @@
 // Running, sprinting, reading the joystick and arrows, and which way each
 // hero turns.
-#include "engine/Joystick.h"
-#include "heroes/HeroMotor.h"
 #include "tests/heroes/HeroFixture.h"
 
 namespace {
@@ -10,39 +8,7 @@ using eng::Key;
 using test::kFrame;
 using Running = test::HeroTest;
 
-// A hero with the shared motor and any hero's row of differences.
-struct ProfiledHero : eng::Behaviour {
-    static inline HeroState state;
-    static inline const HeroProfile* profile = &heroProfiles::lopkin;
-    HeroMotor motor{*this, state, *profile};
-    void Awake() override { motor.Awake(); }
-    void Start() override { motor.Start(); }
-    void Update() override { motor.Update(); }
-    void OnTriggerStay(eng::Collider2D& other) override { motor.OnTriggerStay(other); }
-};
-
-class ProfiledRun : public Running {
-protected:
-    ProfiledHero* Hero(const HeroProfile& profile, eng::Vec2 feet = {0, 0}) {
-        ProfiledHero::state = {};
-        ProfiledHero::profile = &profile;
-        eng::GameObject* g = scene().createObject("Hero");
-        g->setTag("Player");
-        g->setLayer(eng::layers::fromName("Player"));
-        AddHeroParts(g, profile);
-        auto* hero = g->addComponent<ProfiledHero>();
-        PlaceFeet(g, feet);
-        scene().activate(g);
-        Step();
-        return hero;
-    }
-    eng::Joystick* Stick(float x, float y) {
-        auto* stick = scene().createObject("Joystick")->addComponent<eng::Joystick>();
-        stick->setScripted(x, y);
-        PlayerManager::joystick = stick;
-        return stick;
-    }
-};
+using ProfiledRun = test::HeroTest;
 
 TEST_F(Running, RunsAtRunningSpeed) {
     Ground(-10, 10);
@@ -72,13 +38,13 @@ class Sprint : public ProfiledRun, public ::testing::WithParamInterface<SprintCa
 
 TEST_P(Sprint, OnlyTheOnScreenToggleSprints) {
     Ground(-20, 20);
-    ProfiledHero* hero = Hero(*GetParam().profile);
+    test::ProfiledHero* hero = Hero(*GetParam().profile);
     SprintButton::sprint = GetParam().toggle;
     Press(Key::Right);
     if (GetParam().shift) Press(Key::LeftShift);
     Steps(90);
     EXPECT_NEAR(Lopkin::state.velocity.x, 0, 0);  // another class's state stays untouched
-    EXPECT_NEAR(ProfiledHero::state.velocity.x, GetParam().speed, 0.05f);
+    EXPECT_NEAR(test::ProfiledHero::state.velocity.x, GetParam().speed, 0.05f);
     EXPECT_EQ(hero->motor.sprinting, GetParam().sprinting);
 }
 
@@ -122,7 +88,7 @@ class StickInput : public ProfiledRun, public ::testing::WithParamInterface<Stic
 
 TEST_P(StickInput, JoystickPastAFifthIsAFullPush) {
     Ground(-10, 10);
-    ProfiledHero* hero = Hero(heroProfiles::lopkin, {0, 0});
+    test::ProfiledHero* hero = Hero(heroProfiles::lopkin, {0, 0});
     Stick(GetParam().x, GetParam().y);
     Step();
     EXPECT_EQ(hero->motor.input.x, GetParam().input.x);
@@ -136,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StickInput,
 
 TEST_F(ProfiledRun, ArrowsCountAsInput) {
     Ground(-10, 10);
-    ProfiledHero* hero = Hero(heroProfiles::lopkin);
+    test::ProfiledHero* hero = Hero(heroProfiles::lopkin);
     Direction::dirLeft = true;
     Press(Key::Right);  // the arrows and the stick override the keyboard
     Step();
@@ -156,7 +122,7 @@ class Facing : public ProfiledRun, public ::testing::WithParamInterface<FacingCa
 
 TEST_P(Facing, EachHeroTurnsByItsOwnRule) {
     Ground(-10, 10);
-    ProfiledHero* hero = Hero(*GetParam().profile);
+    test::ProfiledHero* hero = Hero(*GetParam().profile);
     if (GetParam().key != Key::Count) Press(GetParam().key);
     Stick(GetParam().stick.x, GetParam().stick.y);
     Direction::dirLeft = GetParam().arrowLeft;
