@@ -34,7 +34,9 @@ TEST_P(Touch, DecidesByTagAndHeight) {
     EXPECT_EQ(box->isTrigger(), GetParam().becomesTrigger);
     EXPECT_EQ(!box->enabled(), GetParam().killed);
     EXPECT_EQ(Controller2D::score, GetParam().killed ? 50 : 0);
-    if (GetParam().dies) EXPECT_EQ(StateOf(hero->gameObject()), "Death");
+    if (GetParam().dies) {
+        EXPECT_EQ(StateOf(hero->gameObject()), "Death");
+    }
     if (GetParam().killed) {
         EXPECT_EQ(StateOf(other.get()), "EnemyDeath");
         EXPECT_EQ(hero->gameObject()->getComponent<eng::AudioSource>()->playCount(), 1);

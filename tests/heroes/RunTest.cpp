@@ -129,7 +129,9 @@ TEST_P(Facing, EachHeroTurnsByItsOwnRule) {
     Steps(5);
     EXPECT_EQ(hero->transform().localScale().x, GetParam().scaleX);
     // It moves left whichever way it faces (pulled down, the stick slides it instead).
-    if (GetParam().stick.y > -0.5f) EXPECT_LT(Position(hero).x, -0.05f);
+    if (GetParam().stick.y > -0.5f) {
+        EXPECT_LT(Position(hero).x, -0.05f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

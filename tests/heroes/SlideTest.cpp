@@ -149,7 +149,9 @@ TEST_F(SlopeRide, RunsAtFullSpeedOnTheSlopeAndDecaysAfterIt) {
     while (frames < 200 && hero->motor.onSlope) {
         Step();
         ++frames;
-        if (hero->motor.onSlope) EXPECT_FLOAT_EQ(hero->motor.slopeSlideVelocity, 20);
+        if (hero->motor.onSlope) {
+            EXPECT_FLOAT_EQ(hero->motor.slopeSlideVelocity, 20);
+        }
     }
     ASSERT_FALSE(hero->motor.onSlope);
     EXPECT_GT(Position(hero).x, x + 1);  // down the slope

@@ -104,8 +104,11 @@ TEST_P(LandingLevel, EnemiesWithinTheSkinBossesStrictlyAbove) {
         y = std::nextafter(y, gap() < 0 ? 10.0f : -10.0f);
         g->transform().setPosition({0, y});
     }
-    if (GetParam().gap == 0) ASSERT_EQ(gap(), 0);
-    else ASSERT_NEAR(gap(), GetParam().gap, 1e-5f);
+    if (GetParam().gap == 0) {
+        ASSERT_EQ(gap(), 0);
+    } else {
+        ASSERT_NEAR(gap(), GetParam().gap, 1e-5f);
+    }
     c->Move({0, -0.05f, 0}, false);
     const bool hit = std::string(GetParam().tag) == "Boss" ? Controller2D::bossDamaged : Controller2D::score == 50;
     EXPECT_EQ(hit, GetParam().hit);
