@@ -33,20 +33,9 @@ HeroMotor::HeroMotor(eng::Behaviour& hero, HeroState& state, const HeroProfile& 
 
 // --- creation ----------------------------------------------------------------------
 
-// The spawner's "level starts in water" field, once the spawner has one.
-template <class Spawner>
-bool WaterStartOf(eng::GameObject& spawner) {
-    if constexpr (requires(Spawner& s) { bool(s.waterStart); }) {
-        auto* s = spawner.getComponent<Spawner>();
-        return s && s->waterStart;
-    } else {
-        return false;
-    }
-}
-
 bool HeroMotor::WaterStart() const {
     eng::GameObject* pm = eng::find("PlayerManager");
-    return pm && WaterStartOf<PlayerManager>(*pm);
+    return pm && LevelStartsInWater<PlayerManager>(*pm);
 }
 
 void HeroMotor::Awake() {

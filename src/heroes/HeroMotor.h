@@ -116,6 +116,18 @@ public:
     static bool FromSide(float heroBottom, float otherTop) { return heroBottom < otherTop - sideHitMargin; }
     static void MakeTrigger(eng::GameObject& other);
 
+    // The spawner's "level starts in water" flag, read once its class has
+    // the field; a spawner without it starts on land.
+    template <class Spawner>
+    static bool LevelStartsInWater(eng::GameObject& spawner) {
+        if constexpr (requires(Spawner& s) { bool(s.waterStart); }) {
+            auto* s = spawner.getComponent<Spawner>();
+            return s && s->waterStart;
+        } else {
+            return false;
+        }
+    }
+
 private:
     void ReadInput();
     void Face();

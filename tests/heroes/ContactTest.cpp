@@ -124,4 +124,20 @@ TEST_F(Contact, FirstCreationStepResetsTheClassState) {
     EXPECT_EQ(ControllerOf(hero).collisions.faceDir, 1);
 }
 
+struct SpawnerWithFlag : eng::Behaviour {
+    bool waterStart = false;
+};
+struct SpawnerWithout : eng::Behaviour {};
+
+TEST_F(Contact, TheSpawnersWaterFlagIsReadWhenItHasOne) {
+    eng::GameObject* pm = scene().createObject("PlayerManager");
+    auto* flagged = pm->addComponent<SpawnerWithFlag>();
+    pm->addComponent<SpawnerWithout>();
+    scene().activate(pm);
+    EXPECT_FALSE(HeroMotor::LevelStartsInWater<SpawnerWithFlag>(*pm));
+    flagged->waterStart = true;
+    EXPECT_TRUE(HeroMotor::LevelStartsInWater<SpawnerWithFlag>(*pm));
+    EXPECT_FALSE(HeroMotor::LevelStartsInWater<SpawnerWithout>(*pm));
+}
+
 }  // namespace
