@@ -53,6 +53,10 @@ void HeroMotor::Awake() {
     minJumpHeight = shortJumpHeight;
     timeToJumpApex = jumpApexTime;
     moveSpeed = runSpeed;
+
+    // Contacts can arrive in the physics step before the second creation step.
+    box_ = hero_.gameObject()->getComponent<eng::BoxCollider2D>();
+    anim = hero_.gameObject()->getComponent<eng::Animator>();
 }
 
 void HeroMotor::Start() {
@@ -130,8 +134,10 @@ void HeroMotor::Face() {
             right = right && Direction::dirRight;
             break;
     }
-    if (left) hero_.transform().setLocalScale({-1, 1, 1});
-    else if (right) hero_.transform().setLocalScale({1, 1, 1});
+    if (!left && !right) return;
+    const eng::Vec3 scale{left ? -1.0f : 1.0f, 1, 1};
+    // Unchanged scale: no need to move the collider and body again.
+    if (!hero_.transform().localScale().exactlyEquals(scale)) hero_.transform().setLocalScale(scale);
 }
 
 void HeroMotor::ExpireJumpRequest() {
