@@ -12,7 +12,6 @@
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/SceneLoader.h"
-#include "engine/SpriteRenderer.h"
 #include "heroes/Controller2D.h"
 #include "heroes/Lopkin.h"
 
@@ -79,13 +78,7 @@ struct Bot {
 
 struct Setup {
     Setup() {
-        auto& r = eng::registry();
-        core::registerGame(r);
-        // Until the renderer registers SpriteRenderer for data, the template needs this.
-        if (!r.find("SpriteRenderer"))
-            eng::FieldList<eng::SpriteRenderer>(r.add<eng::SpriteRenderer>("SpriteRenderer"))
-                .field("sprite", &eng::SpriteRenderer::sprite)
-                .field("sortingOrder", &eng::SpriteRenderer::sortingOrder);
+        core::registerGame(eng::registry());
         eng::SceneLoader::setUp();
         engine.setScene(std::make_unique<eng::Scene>("Bench"));
         buildLevel(engine.scene());

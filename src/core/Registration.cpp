@@ -6,8 +6,21 @@
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Registry.h"
+#include "flow/DeathManager.h"
+#include "flow/Entry.h"
+#include "flow/Exit.h"
+#include "flow/GameOver.h"
+#include "flow/IntroManager.h"
+#include "flow/LoadScene.h"
+#include "flow/OutroManager.h"
+#include "flow/PausePlay.h"
+#include "flow/RewardAd.h"
 #include "flow/SaveRegistration.h"
 #include "flow/SaveShow.h"
+#include "flow/SceneEntry.h"
+#include "flow/SoundButton.h"
+#include "flow/SoundManager.h"
+#include "flow/VerticalCameraTarget.h"
 #include "heroes/Controller2D.h"
 #include "heroes/Lopkin.h"
 #include "heroes/Tornado.h"
@@ -23,6 +36,19 @@ void registerGame(eng::Registry& r) {
     r.add<Tornado>("Tornado");
 
     flow::registerSave(r);
+    r.add<DeathManager>("DeathManager");
+    r.add<Entry>("Entry");
+    r.add<Exit>("Exit");
+    r.add<GameOver>("GameOver");
+    r.add<IntroManager>("IntroManager");
+    r.add<LoadScene>("LoadScene");
+    r.add<OutroManager>("OutroManager");
+    r.add<PausePlay>("PausePlay");
+    r.add<RewardAd>("RewardAd");
+    r.add<SceneEntry>("SceneEntry");
+    r.add<SoundButton>("SoundButton");
+    r.add<SoundManager>("SoundManager");
+    r.add<VerticalCameraTarget>("VerticalCameraTarget");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);

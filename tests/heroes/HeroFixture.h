@@ -78,16 +78,7 @@ struct ProfiledHero : eng::Behaviour {
 class HeroTest : public EngineTest {
 protected:
     HeroTest() {
-        auto& r = eng::registry();
-        core::registerGame(r);
-        // The renderer registers SpriteRenderer for data; until then templates
-        // naming it need a stand-in registration.
-        if (!r.find("SpriteRenderer")) {
-            using eng::SpriteRenderer;
-            eng::FieldList<SpriteRenderer>(r.add<SpriteRenderer>("SpriteRenderer"))
-                .field("sprite", &SpriteRenderer::sprite)
-                .field("sortingOrder", &SpriteRenderer::sortingOrder);
-        }
+        core::registerGame(eng::registry());
         eng::SceneLoader::setUp();
         eng::addAnimatorController("HeroTestTarget", eng::AnimatorController::parse(kTargetAnimator, "HeroTestTarget"));
         ResetClassValues();
