@@ -21,12 +21,20 @@
 #include "flow/SoundButton.h"
 #include "flow/SoundManager.h"
 #include "flow/VerticalCameraTarget.h"
+#include "heroes/Controller2D.h"
+#include "heroes/Lopkin.h"
+#include "heroes/Tornado.h"
 
 namespace core {
 
 void registerGame(eng::Registry& r) {
     eng::registerEngineComponents(r);
     registerClassValues(r);
+
+    r.add<Controller2D>("Controller2D");
+    r.add<Lopkin>("Lopkin");
+    r.add<Tornado>("Tornado");
+
     flow::registerSave(r);
     r.add<DeathManager>("DeathManager");
     r.add<Entry>("Entry");
