@@ -19,7 +19,9 @@ void AudioSource::Fields(FieldList<AudioSource>& f) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("volume", &AudioSource::volume)
         .field("mute", &AudioSource::mute)
-        .field("ignoreListenerPause", &AudioSource::ignoreListenerPause);
+        .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+        // A menu's click sound is bound in data like any other handler.
+        .handler("Play", &AudioSource::play);
 }
 
 void registerAudioComponents(Registry& r) { r.add<AudioSource>("AudioSource"); }
