@@ -31,7 +31,7 @@ void Direction::Fields(eng::FieldList<Direction>& f) {
         .handler("DirUpExit", &Direction::DirUpExit);
 }
 
-void Direction::Start() {
+void Direction::Awake() {
     dirLeft = dirRight = dirDown = dirDown2 = dirUp = false;
     show(kLeft, leftNormal);
     show(kRight, rightNormal);

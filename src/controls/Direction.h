@@ -26,7 +26,7 @@ public:
 
     static void Fields(eng::FieldList<Direction>& f);
 
-    void Start() override;
+    void Awake() override;
 
     void DirLeftEnter();
     void DirLeftExit();

@@ -14,7 +14,7 @@ void JumpButton::Fields(eng::FieldList<JumpButton>& f) {
         .handler("ExitJump", &JumpButton::ExitJump);
 }
 
-void JumpButton::Start() {
+void JumpButton::Awake() {
     canJump = true;
     scaleJump = false;
     core::placeControl(*gameObject(), core::spot::jump);

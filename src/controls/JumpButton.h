@@ -15,7 +15,7 @@ public:
 
     static void Fields(eng::FieldList<JumpButton>& f);
 
-    void Start() override;
+    void Awake() override;
 
     void EnterJump();
     void ExitJump();

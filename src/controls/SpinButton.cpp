@@ -4,7 +4,7 @@
 
 void SpinButton::Fields(eng::FieldList<SpinButton>& f) { f.handler("Spin", &SpinButton::Spin); }
 
-void SpinButton::Start() {
+void SpinButton::Awake() {
     spinning = false;
     core::placeControl(*gameObject(), core::spot::spin);
 }

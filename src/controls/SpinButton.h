@@ -9,7 +9,7 @@ public:
 
     static void Fields(eng::FieldList<SpinButton>& f);
 
-    void Start() override;
+    void Awake() override;
 
     void Spin();
 };

@@ -9,7 +9,7 @@ void SprintButton::Fields(eng::FieldList<SprintButton>& f) {
         .handler("EnterSprint", &SprintButton::EnterSprint);
 }
 
-void SprintButton::Start() {
+void SprintButton::Awake() {
     sprint = false;
     core::placeControl(*gameObject(), core::spot::sprint);
 }

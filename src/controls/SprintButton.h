@@ -12,7 +12,7 @@ public:
 
     static void Fields(eng::FieldList<SprintButton>& f);
 
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
     void EnterSprint();

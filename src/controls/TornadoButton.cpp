@@ -7,7 +7,7 @@ void TornadoButton::Fields(eng::FieldList<TornadoButton>& f) {
     f.field("tornadoClip", &TornadoButton::tornadoClip).handler("Tornado", &TornadoButton::Tornado);
 }
 
-void TornadoButton::Start() {
+void TornadoButton::Awake() {
     sendTornado = false;
     core::placeControl(*gameObject(), core::spot::tornado);
 }

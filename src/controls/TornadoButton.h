@@ -12,7 +12,7 @@ public:
 
     static void Fields(eng::FieldList<TornadoButton>& f);
 
-    void Start() override;
+    void Awake() override;
 
     void Tornado();
 };

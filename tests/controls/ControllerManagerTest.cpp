@@ -152,7 +152,8 @@ TEST_F(ControllerManagerTest, FlyButtonStaysForTheFlightAndReturnsWithAFullReser
     }
 }
 
-// A button shown for the first time takes its place from the layout then.
+// A button shown for the first time takes its place from the layout then,
+// before it is ever drawn.
 TEST_F(ControllerManagerTest, AControlShownLaterRunsItsCreationThen) {
     hero("Whirlan");
     Whirlan::spinDuration = 0;
@@ -163,7 +164,6 @@ TEST_F(ControllerManagerTest, AControlShownLaterRunsItsCreationThen) {
     Whirlan::spinDuration = 3;
     frames(1);
     EXPECT_TRUE(manager->spinButton->activeSelf());
-    frames(1);  // its creation step runs before its first frame
     EXPECT_FALSE(SpinButton::spinning);
     EXPECT_FLOAT_EQ(on<eng::Image>("SpinButton")->color.a, 0.6f);
 }

@@ -36,7 +36,7 @@ TEST_F(ControlsTest, FirstStartPutsEveryControlAtItsDefaultSpotAtSixtyPercent) {
     eng::Preferences::setFloat("jumpPosX", 10);
     eng::Preferences::setFloat("sliderValue", 1);
     eng::GameObject* controls = touchControls();
-    on<eng::Image>("JumpButton")->color = {0.2f, 0.4f, 0.8f, 1};
+    on<eng::Image>("SpinButton")->color = {0.2f, 0.4f, 0.8f, 1};  // not shown yet
     showAll(controls);
     frames(1);
     for (const Spot& s : kSpots) {
@@ -44,8 +44,7 @@ TEST_F(ControlsTest, FirstStartPutsEveryControlAtItsDefaultSpotAtSixtyPercent) {
         EXPECT_EQ(anchored(s.object), s.defaultPosition);
         EXPECT_FLOAT_EQ(on<eng::Image>(s.object)->color.a, 0.6f);
     }
-    eng::Color jump = on<eng::Image>("JumpButton")->color;
-    EXPECT_EQ((eng::Color{jump.r, jump.g, jump.b, 1}), (eng::Color{0.2f, 0.4f, 0.8f, 1}));
+    EXPECT_EQ(on<eng::Image>("SpinButton")->color, (eng::Color{0.2f, 0.4f, 0.8f, 0.6f}));
     EXPECT_FLOAT_EQ(on<eng::Image>("UpArrow")->color.a, 0.6f);
 }
 
