@@ -91,7 +91,7 @@ TEST_F(DirectionTest, DownArrowReleasedOnLandStopsTheSlideAndBothSides) {
 
 struct SwimCase {
     const char* what;
-    void (Direction::*handler)();
+    void (*handler)(Direction&);
     bool inWater;
     bool before;  // the flag the handler is about, before
     bool* flag;
@@ -101,15 +101,21 @@ struct SwimCase {
 };
 
 TEST_F(DirectionTest, UpAndDownArrowsSwimOnlyInWater) {
+    auto downEnter = [](Direction& d) { d.DirDownEnter(); };
+    auto downExit = [](Direction& d) { d.DirDownExit(); };
+    auto upEnter = [](Direction& d) { d.DirUpEnter(); };
+    auto upExit = [](Direction& d) { d.DirUpExit(); };
+    bool* down = &Direction::dirDown;
+    bool* up = &Direction::dirUp;
     const SwimCase cases[] = {
-        {"down entered in water", &Direction::DirDownEnter, true, false, &Direction::dirDown, true, "DownArrow", "ctl-down-pressed"},
-        {"down entered on land", &Direction::DirDownEnter, false, false, &Direction::dirDown, false, "DownArrow", ""},
-        {"down left in water", &Direction::DirDownExit, true, true, &Direction::dirDown, false, "DownArrow", "ctl-down"},
-        {"down left on land keeps dirDown", &Direction::DirDownExit, false, true, &Direction::dirDown, true, "DownArrow", ""},
-        {"up entered in water", &Direction::DirUpEnter, true, false, &Direction::dirUp, true, "UpArrow", "ctl-up-pressed"},
-        {"up entered on land", &Direction::DirUpEnter, false, false, &Direction::dirUp, false, "UpArrow", ""},
-        {"up left in water", &Direction::DirUpExit, true, true, &Direction::dirUp, false, "UpArrow", "ctl-up"},
-        {"up left on land always clears", &Direction::DirUpExit, false, true, &Direction::dirUp, false, "UpArrow", "ctl-up"},
+        {"down entered in water", downEnter, true, false, down, true, "DownArrow", "ctl-down-pressed"},
+        {"down entered on land", downEnter, false, false, down, false, "DownArrow", ""},
+        {"down left in water", downExit, true, true, down, false, "DownArrow", "ctl-down"},
+        {"down left on land keeps dirDown", downExit, false, true, down, true, "DownArrow", ""},
+        {"up entered in water", upEnter, true, false, up, true, "UpArrow", "ctl-up-pressed"},
+        {"up entered on land", upEnter, false, false, up, false, "UpArrow", ""},
+        {"up left in water", upExit, true, true, up, false, "UpArrow", "ctl-up"},
+        {"up left on land always clears", upExit, false, true, up, false, "UpArrow", "ctl-up"},
     };
     for (const SwimCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,7 +123,7 @@ TEST_F(DirectionTest, UpAndDownArrowsSwimOnlyInWater) {
         Quadle::state.inWater = c.inWater;
         *c.flag = c.before;
         on<eng::Image>(c.arrow)->sprite.name = "untouched";
-        (arrows->*c.handler)();
+        c.handler(*arrows);
         EXPECT_EQ(*c.flag, c.after);
         EXPECT_EQ(sprite(c.arrow), *c.sprite ? c.sprite : "untouched");
         EXPECT_FALSE(Direction::dirLeft || Direction::dirRight || Direction::dirDown2);
