@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     try {
         core::registerGame(eng::registry());
-        return eng::launch(std::vector<std::string>(argv + 1, argv + argc), eng::makeSceneFactory());
+        return eng::launch(std::vector<std::string>(argv + 1, argv + argc), eng::makeSceneFactory(), "Lopkin's Rescue");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lopkin: %s\n", e.what());
         return 1;

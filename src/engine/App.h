@@ -7,8 +7,9 @@ namespace eng {
 class Engine;
 
 struct AppOptions {
+    std::string title;               // the window's title
     int width = 1280, height = 720;  // window (or off-screen picture) size
-    bool fullscreen = false;
+    bool fullscreen = false;         // the whole screen (phones)
     std::string screenshot;  // write what the window shows here, then go on
     double seconds = 0;      // stop after this long (0: run until quit)
     long frames = 0;         // or after this many frames
@@ -18,7 +19,8 @@ struct AppOptions {
 // process exit code.
 int runWindowed(Engine& engine, const AppOptions& options);
 
-// Draws the current scene off-screen and writes a PNG; false on failure.
+// Draws the current scene off-screen (no window, SDL's software renderer)
+// and writes a PNG; false on failure, with the reason on stderr.
 bool writeScreenshot(Engine& engine, const std::string& path, int width, int height);
 
 }  // namespace eng

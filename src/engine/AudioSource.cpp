@@ -20,8 +20,8 @@ void AudioSource::Fields(FieldList<AudioSource>& f) {
         .field("volume", &AudioSource::volume)
         .field("mute", &AudioSource::mute)
         .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
-        // A menu's click sound is bound in data like any other handler.
-        .handler("Play", &AudioSource::play);
+        .handler("Play", &AudioSource::play)
+        .handler("Stop", &AudioSource::stop);
 }
 
 void registerAudioComponents(Registry& r) { r.add<AudioSource>("AudioSource"); }

@@ -53,6 +53,7 @@ void Engine::frame(float realDt) {
     s.runUpdates();
     s.resumeSequences();
     advanceAnimators(s, c.deltaTime);
+    updateCameras(s, c.deltaTime);
     s.processDestroys(c.deltaTime);
     updateAudio(s);
 

@@ -2,6 +2,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Physics.h"
 #include "engine/Registry.h"
+#include "engine/RenderComponents.h"
 #include "engine/Tilemap.h"
 #include "engine/Ui.h"
 
@@ -11,6 +12,7 @@ void registerEngineComponents(Registry& r) {
     registerAnimationComponents(r);
     registerAudioComponents(r);
     registerPhysicsComponents(r);
+    registerRenderComponents(r);
     FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
         .field("width", &Tilemap::width)
         .field("height", &Tilemap::height)

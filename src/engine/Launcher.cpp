@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/App.h"
+#include "engine/AudioSystem.h"
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Headless.h"
@@ -25,7 +26,7 @@ uint64_t clockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
+int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::string& title) {
     HeadlessOptions headless;
     if (!cl.input.empty()) headless.script = InputScript::load(cl.input);  // throws UsageError
     std::error_code ec;
@@ -34,6 +35,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
 
     Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
 
+    if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
     Engine engine;
     engine.setSceneFactory(factory);
     const std::string first = !cl.sceneFile.empty() ? cl.sceneFile : !cl.scene.empty() ? cl.scene : kFirstScene;
@@ -55,6 +57,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
         code = runHeadless(engine, headless);
     } else {
         AppOptions app;
+        app.title = title;
         app.screenshot = cl.screenshot;
         app.seconds = cl.seconds;
         app.frames = cl.frames;
@@ -67,7 +70,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory) {
 
 }  // namespace
 
-int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory) {
+int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
     try {
         CommandLine cl = CommandLine::parse(args);
         if (cl.help) {
@@ -77,7 +80,7 @@ int launch(const std::vector<std::string>& args, const Engine::SceneFactory& fac
         setCommandLine(cl);
         if (!cl.dataDir.empty() && !setDataDir(cl.dataDir)) return kExitUsage;
         if (!cl.command.empty()) return (*findCommand(cl.command))(cl);
-        return play(cl, factory);
+        return play(cl, factory, title);
     } catch (const UsageError& e) {
         return usageError(e.what());
     }

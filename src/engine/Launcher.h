@@ -15,7 +15,9 @@ constexpr uint64_t kHeadlessSeed = 1;
 constexpr const char* kFirstScene = "MainScreen";
 
 // args excludes the program name. Messages go to stderr, --help to stdout.
-// Returns the exit code (kExitOk, kExitFailure, kExitUsage).
-int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory);
+// Returns the exit code (kExitOk, kExitFailure, kExitUsage). title names
+// the window.
+int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory,
+           const std::string& title = "");
 
 }  // namespace eng

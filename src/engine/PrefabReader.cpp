@@ -90,14 +90,22 @@ ComponentDesc parseComponent(const json& j, const std::string& where) {
     ComponentDesc c;
     c.type = text(j, "type", where);
     const TypeInfo& info = componentType(c.type, where);
-    for (auto& [k, v] : j.items()) {
-        if (k == "type") continue;
+    auto add = [&](const std::string& k, const json& v) {
         checkField(info, k, where);
         json value = v;
         forEachRef(value, [](json& ref) {
             if (ref.is_string() && ref.get<std::string>().empty()) ref = ".";
         });
         c.fields[k] = std::move(value);
+    };
+    for (auto& [k, v] : j.items()) {
+        if (k == "type") continue;
+        // Fields may also be grouped: {"type": "Image", "fields": {"sprite": ...}}.
+        if (k == "fields" && v.is_object() && !info.field("fields")) {
+            for (auto& [fk, fv] : v.items()) add(fk, fv);
+            continue;
+        }
+        add(k, v);
     }
     return c;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What an object looks like: a sprite from the atlas, drawn centred on the
-// object, flipped by a negative scale. The renderer draws every enabled
-// sprite renderer of active objects, ordered by sortingLayer then sortingOrder.
+// What an object looks like: a sprite from the atlas, drawn at the object
+// around the sprite's pivot, flipped by a negative scale. The renderer draws
+// every enabled sprite renderer of active objects, ordered by sortingLayer
+// then sortingOrder.
 #include "engine/Assets.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -23,7 +24,8 @@ public:
     bool flipY = false;
     // Parallax: 1 moves with the world, 0 stays with the camera.
     float parallax = 1;
-    // World size drawn; 0 means the sprite's own size at 100 pixels a unit.
+    // World size drawn (times the object's scale); 0 means the sprite's own
+    // size at its pixels per unit.
     Vec2 drawSize;
     // Tiles the sprite over drawSize instead of stretching it.
     bool tiled = false;
@@ -31,6 +33,9 @@ public:
     MaskInteraction mask() const { return static_cast<MaskInteraction>(maskInteraction); }
     void setMask(MaskInteraction m) { maskInteraction = static_cast<int>(m); }
 
+    // Enabled renderers of active objects are on the scene's draw list.
+    void enableInternal() override;
+    void disableInternal() override;
 };
 
 // A shape that masks sprite renderers whose maskInteraction asks for it:
@@ -38,6 +43,9 @@ public:
 class SpriteMask : public Component {
 public:
     Sprite sprite;
+
+    void enableInternal() override;
+    void disableInternal() override;
 };
 
 }  // namespace eng

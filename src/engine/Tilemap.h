@@ -20,6 +20,10 @@ public:
     Color color = Color::white();
     float parallax = 1;
 
+    // Enabled tilemaps of active objects are on the scene's draw list.
+    void enableInternal() override;
+    void disableInternal() override;
+
     const std::string& at(int col, int row) const {
         static const std::string none;
         if (col < 0 || row < 0 || col >= width || row >= height) return none;

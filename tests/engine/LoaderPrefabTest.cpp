@@ -118,3 +118,25 @@ TEST_F(LoaderPrefab, ScreenSceneErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoaderPrefab, ComponentFieldsMayBeGroupedUnderFields) {
+    eng::SceneDesc good = eng::SceneReader::parse(R"({"name": "Grouped", "objects": [
+        {"name": "A", "components": [{"type": "LoaderProbe", "fields": {"speed": 3, "label": "grouped"}}]}]})",
+                                                  "scenes/Grouped.json");
+    ASSERT_EQ(good.objects.size(), 1u);
+    EXPECT_EQ(good.objects[0].components[0].fields["speed"], 3);
+    EXPECT_EQ(good.objects[0].components[0].fields["label"], "grouped");
+
+    try {
+        eng::SceneReader::parse(R"({"name": "Grouped", "objects": [
+            {"name": "B", "components": [{"type": "LoaderProbe", "fields": {"sped": 3}}]}]})",
+                                "scenes/Grouped.json");
+        FAIL() << "expected the misspelt field to be reported";
+    } catch (const eng::LoadError& e) {
+        EXPECT_THAT(e.what(), AllOf(HasSubstr("scenes/Grouped.json"), HasSubstr("sped")));
+    }
+}
+
+}  // namespace
