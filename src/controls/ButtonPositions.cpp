@@ -46,12 +46,18 @@ void ButtonPositions::Start() { pageNo = kFirstPage; }
 // The finger is in window pixels; the control lives in its parent's
 // rectangle on the canvas. Converting the finger into that rectangle gives
 // the anchored position that puts the control's pivot under it, which is
-// what a level reads back, whatever the screen size.
+// what a level reads back, whatever the screen size. A finger that slides
+// into a letterbox bar leaves the control at the picture's edge, where it
+// can still be seen and picked up again.
 void ButtonPositions::moveToPointer(const eng::Ref<eng::GameObject>& control, eng::Vec3& lastPoint) {
     const eng::UiPointer* pointer = eng::currentPointer();
     if (!control || !pointer) return;
+    const eng::Viewport& view = eng::viewport();
+    const eng::Vec2 finger{
+        eng::clampf(pointer->position.x, static_cast<float>(view.x), static_cast<float>(view.x + view.width)),
+        eng::clampf(pointer->position.y, static_cast<float>(view.y), static_cast<float>(view.y + view.height))};
     eng::Vec2 anchored;
-    if (!eng::UiLayout::anchoredPositionAt(*control, eng::viewport(), pointer->position, anchored)) return;
+    if (!eng::UiLayout::anchoredPositionAt(*control, view, finger, anchored)) return;
     lastPoint = {anchored.x, anchored.y, 0};
     core::setAnchoredPosition(control.get(), anchored);
     ButtonPrefs::saved = false;

@@ -124,13 +124,18 @@ void ButtonPrefs::Save() {
         *fields[i].second = (*rects[i])->anchoredPosition.y;
     }
     defaultNo = 1;
-    eng::Preferences::setInt(core::kDefaultNoKey, defaultNo);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        eng::Preferences::setFloat(core::kControlSpots[i].keyX, *fields[i].first);
-        eng::Preferences::setFloat(core::kControlSpots[i].keyY, *fields[i].second);
+    {
+        // All or nothing: "defaultNo" without the positions after it would
+        // put every control at its anchor, invisible.
+        eng::Preferences::Batch layout;
+        eng::Preferences::setInt(core::kDefaultNoKey, defaultNo);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            eng::Preferences::setFloat(core::kControlSpots[i].keyX, *fields[i].first);
+            eng::Preferences::setFloat(core::kControlSpots[i].keyY, *fields[i].second);
+        }
+        eng::Preferences::setFloat(core::kSliderValueKey, sliderValue());
+        eng::Preferences::setInt(core::kControllerNoKey, controllerNo);
     }
-    eng::Preferences::setFloat(core::kSliderValueKey, sliderValue());
-    eng::Preferences::setInt(core::kControllerNoKey, controllerNo);
 
     // A second save restarts the message rather than cutting it short.
     stopSequence("SaveText");

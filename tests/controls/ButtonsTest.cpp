@@ -139,6 +139,20 @@ TEST_F(ButtonsTest, SpinAndTornadoRequestAndReset) {
     EXPECT_EQ(on<eng::AudioSource>("TouchControls")->playCount(), 1);
 }
 
+// One thumb holds an arrow while the other taps jump.
+TEST_F(ButtonsTest, TwoFingersWorkTwoControlsAtOnce) {
+    player(true);
+    down(1, rectOf(named("LeftArrow")).center());
+    down(2, rectOf(named("JumpButton")).center());
+    EXPECT_TRUE(Direction::dirLeft);
+    EXPECT_TRUE(JumpButton::scaleJump);
+    up(2, rectOf(named("JumpButton")).center());
+    EXPECT_TRUE(Direction::dirLeft);
+    EXPECT_TRUE(JumpButton::canJump);
+    up(1, rectOf(named("LeftArrow")).center());
+    EXPECT_FALSE(Direction::dirLeft);
+}
+
 // A press on a control never reaches what lies under it on the overlay.
 TEST_F(ButtonsTest, PressingJumpPressesNothingBeneath) {
     control("UnderJump", canvas_->gameObject(), {{1, 0}, {1, 0}, {0.5f, 0.5f}, {-240, 190}, {300, 300}});

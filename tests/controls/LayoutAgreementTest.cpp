@@ -122,3 +122,20 @@ TEST_F(LayoutAgreement, AControlDraggedAndSavedSitsUnderThatFingerInALevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a screen wider than the game's widest picture the sides are bars; a
+// control dragged into one stops at the picture's edge.
+TEST_F(LayoutAgreement, AControlDraggedIntoALetterboxBarStopsAtThePicturesEdge) {
+    setViewport(3000, 1000, {250, 0, 2500, 1000});
+    open();
+    dragTo("JumpButton", {2900, 500});
+    EXPECT_NEAR(centreOf("JumpButton").x, 2750, 0.01f);
+    EXPECT_NEAR(centreOf("JumpButton").y, 500, 0.01f);
+    dragTo("LeftArrow", {10, 1200});  // below the window, too
+    EXPECT_NEAR(centreOf("LeftArrow").x, 250, 0.01f);
+    EXPECT_NEAR(centreOf("LeftArrow").y, 1000, 0.01f);
+}
+
+}  // namespace
