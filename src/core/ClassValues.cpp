@@ -14,6 +14,7 @@
 #include "enemies/Monkey.h"
 #include "engine/Registry.h"
 #include "flow/Exit.h"
+#include "flow/IntroManager.h"
 #include "flow/PausePlay.h"
 #include "heroes/Controller2D.h"
 #include "heroes/FlyButton.h"
@@ -68,6 +69,7 @@ void registerClassValues(eng::Registry& r) {
     r.addStatic("Exit.bossStage", &Exit::bossStage);
     r.addStatic("Exit.keyStage", &Exit::keyStage);
     r.addStatic("PausePlay.paused", &PausePlay::paused);
+    r.addStatic("IntroManager.introNo", &IntroManager::introNo);
 
     r.addStatic("Vantor.life", &Vantor::life);
     r.addStatic("Vantor.canStart", &Vantor::canStart);

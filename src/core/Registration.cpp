@@ -14,8 +14,21 @@
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Registry.h"
+#include "flow/DeathManager.h"
+#include "flow/Entry.h"
+#include "flow/Exit.h"
+#include "flow/GameOver.h"
+#include "flow/IntroManager.h"
+#include "flow/LoadScene.h"
+#include "flow/OutroManager.h"
+#include "flow/PausePlay.h"
+#include "flow/RewardAd.h"
 #include "flow/SaveRegistration.h"
 #include "flow/SaveShow.h"
+#include "flow/SceneEntry.h"
+#include "flow/SoundButton.h"
+#include "flow/SoundManager.h"
+#include "flow/VerticalCameraTarget.h"
 
 namespace core {
 
@@ -23,6 +36,19 @@ void registerGame(eng::Registry& r) {
     eng::registerEngineComponents(r);
     registerClassValues(r);
     flow::registerSave(r);
+    r.add<DeathManager>("DeathManager");
+    r.add<Entry>("Entry");
+    r.add<Exit>("Exit");
+    r.add<GameOver>("GameOver");
+    r.add<IntroManager>("IntroManager");
+    r.add<LoadScene>("LoadScene");
+    r.add<OutroManager>("OutroManager");
+    r.add<PausePlay>("PausePlay");
+    r.add<RewardAd>("RewardAd");
+    r.add<SceneEntry>("SceneEntry");
+    r.add<SoundButton>("SoundButton");
+    r.add<SoundManager>("SoundManager");
+    r.add<VerticalCameraTarget>("VerticalCameraTarget");
 
     r.add<ButtonPositions>("ButtonPositions");
     r.add<ButtonPrefs>("ButtonPrefs");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/Adverts.h"
 #include "engine/App.h"
 #include "engine/AudioSystem.h"
 #include "engine/CommandLine.h"
@@ -72,6 +73,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
 
 int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
     try {
+        Adverts::registerOptions();
         CommandLine cl = CommandLine::parse(args);
         if (cl.help) {
             std::fputs(usage().c_str(), stdout);
