@@ -6,6 +6,7 @@
 #include "core/ControlLayout.h"
 #include "core/ObjectSwitches.h"
 #include "engine/Animator.h"
+#include "engine/AppShell.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
@@ -16,6 +17,7 @@ constexpr float kMessageSeconds = 1.0f;  // the saved message, and the warning's
 constexpr const char* kTitleScene = "MainScreen";
 constexpr const char* kArrowKeysText = "ARROW KEYS";
 constexpr const char* kJoystickText = "JOYSTICK";
+constexpr const char* kPrivacyUrlSetting = "privacyUrl";  // the address lives in the app's settings
 
 }  // namespace
 
@@ -207,4 +209,4 @@ void ButtonPrefs::NoAd() {
     core::setShown(privacy.get(), false);
 }
 
-void ButtonPrefs::ShowPolicy() {}
+void ButtonPrefs::ShowPolicy() { eng::AppShell::openSettingUrl(kPrivacyUrlSetting); }

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/Animator.h"
+#include "engine/AppShell.h"
+#include "engine/Settings.h"
 #include "engine/Slider.h"
 #include "tests/controls/SettingsFixture.h"
 
@@ -232,6 +234,22 @@ TEST_F(SettingsTest, PrivacyPanelRecordsTheAnswer) {
     EXPECT_EQ(eng::Preferences::getInt("adNo"), 0);
     EXPECT_FALSE(shown("Privacy"));
     EXPECT_TRUE(ButtonPrefs::saved);  // not part of the layout
+}
+
+TEST_F(SettingsTest, ThePolicyButtonOpensThePrivacyAddressOfTheAppsSettings) {
+    eng::Settings::useText(R"({"privacyUrl": "https://example.org/privacy"})");
+    std::vector<std::string> opened;
+    eng::AppShell::setOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    open();
+    tap("PrivacyButton");
+    tap("PolicyButton");
+    eng::AppShell::setOpener(nullptr);
+    eng::Settings::useText("");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy"}));
+    EXPECT_TRUE(shown("Privacy"));  // the answer is still to give
 }
 
 }  // namespace
