@@ -32,11 +32,7 @@ void Direction::Fields(eng::FieldList<Direction>& f) {
 }
 
 void Direction::Awake() {
-    dirLeft = dirRight = dirDown = dirDown2 = dirUp = false;
-    show(kLeft, leftNormal);
-    show(kRight, rightNormal);
-    show(kDown, downNormal);
-    show(kUp, upNormal);
+    releaseAll();
 
     // The up arrow has no keys of its own: it stays where level data put it.
     const core::ControlSpot spots[] = {core::spot::leftDir, core::spot::rightDir, core::spot::downDir};
@@ -44,6 +40,18 @@ void Direction::Awake() {
         if (button[i]) core::setAnchoredPosition(button[i]->gameObject(), core::layoutPosition(spots[i]));
     const float opacity = core::layoutOpacity();
     for (auto& image : button) core::setAlpha(image.get(), opacity);
+}
+
+// Hidden under a finger (the game paused, the joystick chosen), the arrows
+// hear no more from it: let go of them, or the hero would walk on alone.
+void Direction::OnDisable() { releaseAll(); }
+
+void Direction::releaseAll() {
+    dirLeft = dirRight = dirDown = dirDown2 = dirUp = false;
+    show(kLeft, leftNormal);
+    show(kRight, rightNormal);
+    show(kDown, downNormal);
+    show(kUp, upNormal);
 }
 
 void Direction::show(size_t arrow, const eng::Sprite& sprite) {

@@ -27,6 +27,7 @@ public:
     static void Fields(eng::FieldList<Direction>& f);
 
     void Awake() override;
+    void OnDisable() override;
 
     void DirLeftEnter();
     void DirLeftExit();
@@ -40,5 +41,6 @@ public:
     void DirUpExit();
 
 private:
+    void releaseAll();
     void show(size_t arrow, const eng::Sprite& sprite);
 };

@@ -15,9 +15,18 @@ void JumpButton::Fields(eng::FieldList<JumpButton>& f) {
 }
 
 void JumpButton::Awake() {
+    release();
+    core::placeControl(*gameObject(), core::spot::jump);
+}
+
+// Hidden while held (pause, death), the button hears no release: it is let
+// go here, so the first press after it jumps.
+void JumpButton::OnDisable() { release(); }
+
+void JumpButton::release() {
     canJump = true;
     scaleJump = false;
-    core::placeControl(*gameObject(), core::spot::jump);
+    show(normal);
 }
 
 void JumpButton::show(const eng::Sprite& sprite) {

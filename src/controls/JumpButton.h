@@ -16,10 +16,12 @@ public:
     static void Fields(eng::FieldList<JumpButton>& f);
 
     void Awake() override;
+    void OnDisable() override;
 
     void EnterJump();
     void ExitJump();
 
 private:
+    void release();
     void show(const eng::Sprite& sprite);
 };

@@ -166,3 +166,31 @@ TEST_F(ButtonsTest, PressingJumpPressesNothingBeneath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paused with a thumb on the right arrow and the other on jump: the hidden
+// controls hear no release, so they let go themselves, and after the pause
+// the hero neither walks on alone nor misses its next jump.
+TEST_F(ButtonsTest, ControlsHiddenWhileHeldLetGo) {
+    player(true);
+    down(1, rectOf(named("RightArrow")).center());
+    down(2, rectOf(named("JumpButton")).center());
+    ASSERT_TRUE(Direction::dirRight);
+    ASSERT_FALSE(JumpButton::canJump);
+    PausePlay::paused = true;
+    frames(1);
+    EXPECT_FALSE(named("ArrowKeys")->activeSelf());
+    EXPECT_FALSE(Direction::dirRight);
+    EXPECT_FALSE(JumpButton::scaleJump);
+    EXPECT_TRUE(JumpButton::canJump);
+    PausePlay::paused = false;
+    frames(1);
+    EXPECT_FALSE(Direction::dirRight);
+    EXPECT_EQ(sprite("RightArrow"), "ctl-right");
+    EXPECT_EQ(sprite("JumpButton"), "ctl-jump");
+    jump->EnterJump();
+    EXPECT_TRUE(JumpButton::scaleJump);
+}
+
+}  // namespace
