@@ -89,7 +89,7 @@ TEST_F(LayoutAgreement, DefaultLayoutLooksTheSameInSettingsAndInALevel) {
     }
 }
 
-TEST_F(LayoutAgreement, AControlDraggedAndSavedSitsUnderThatFingerInALevel) {
+TEST_F(LayoutAgreement, AControlDraggedAndSavedSitsUnderThatFingerInALevelAtTheSavedOpacity) {
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.what);
         eng::Preferences::deleteAll();
@@ -108,6 +108,7 @@ TEST_F(LayoutAgreement, AControlDraggedAndSavedSitsUnderThatFingerInALevel) {
                 if (pageOf(c) == page) dragTo(c, target[c]);
             tap("PageButtonRight");
         }
+        buttonPrefs().slider->setValue(0.8f);
         tap("SaveButton");
         ASSERT_EQ(eng::Preferences::getInt("defaultNo"), 1);
 
@@ -117,6 +118,7 @@ TEST_F(LayoutAgreement, AControlDraggedAndSavedSitsUnderThatFingerInALevel) {
             if (!placesItself(c)) continue;
             EXPECT_NEAR(level[c].x, target[c].x, 0.01f) << c;
             EXPECT_NEAR(level[c].y, target[c].y, 0.01f) << c;
+            EXPECT_FLOAT_EQ(scene().findAny(c)->getComponent<eng::Image>()->color.a, 0.8f) << c;
         }
     }
 }
