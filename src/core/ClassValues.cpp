@@ -15,6 +15,7 @@
 #include "flow/PausePlay.h"
 #include "heroes/Controller2D.h"
 #include "heroes/FlyButton.h"
+#include "heroes/PlayerManager.h"
 #include "heroes/TransformBall.h"
 
 namespace core {
@@ -39,6 +40,7 @@ void registerClassValues(eng::Registry& r) {
     r.addStatic("Quadle.isFlying", &Quadle::isFlying);
     r.addStatic("Quadle.flyDuration", &Quadle::flyDuration);
     r.addStatic("Whirlan.spinDuration", &Whirlan::spinDuration);
+    r.addStatic("PlayerManager.joystick", &PlayerManager::joystick);
 
     r.addStatic("TransformBall.canTransform", &TransformBall::canTransform);
     r.addStatic("Direction.dirLeft", &Direction::dirLeft);
