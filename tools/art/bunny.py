@@ -209,10 +209,7 @@ def draw(p, look=LOPKIN, comment=""):
     # Body, tail, belly (and a dress for Lulie).
     body = [Shape(chain(torso_r, T(-14.5 * sx, 4.0 * sy)), look["belly"], ellipse=(0, 0, 7.2, 7.2))]
     body.append(Shape(torso, look["fur"], ellipse=(0, -7.5, 16.5, 16.0)))
-    if look["dress"]:
-        body.append(Shape(torso, look["dress"], path="M -15.5 -9 C -15 -18 15 -18 15.5 -9 L 18 8 C 10 14 -10 14 -18 8 Z",
-                          center=(0, -2), size=14))
-    else:
+    if not look["dress"]:
         body.append(Shape(torso, look["belly"], ellipse=(6.5, -5.0, 9.0, 10.5), outline=False, light=False))
     pic.group(body)
 
@@ -230,10 +227,10 @@ def draw(p, look=LOPKIN, comment=""):
     hshapes.append(Shape(head, look["belly"], ellipse=(13.0, 6.5, 9.5, 7.2), outline=False, light=False))
     pic.group(hshapes)
     if look["bow"]:
-        bm = chain(head, T(-2.5, -13.5), R(p["ear_near"][0]), T(0, -4))
-        pic.group([Shape(chain(bm, R(-30)), look["bow"], ellipse=(-7, 0, 7, 4.6)),
-                   Shape(chain(bm, R(30)), look["bow"], ellipse=(7, 0, 7, 4.6)),
-                   Shape(bm, look["bow"], ellipse=(0, 0, 3.6, 3.4))])
+        bm = chain(head, T(-12.0, -11.0), R(-35))
+        pic.group([Shape(chain(bm, R(-25)), look["bow"], ellipse=(-6, 0, 6, 4)),
+                   Shape(chain(bm, R(25)), look["bow"], ellipse=(6, 0, 6, 4)),
+                   Shape(bm, look["bow"], ellipse=(0, 0, 3.2, 3.0))])
 
     face = []
     face.append(oval(head, -1.5, 8.0, 4.2, 2.6, BLUSH, opacity=0.65))
@@ -261,6 +258,10 @@ def draw(p, look=LOPKIN, comment=""):
     nl, nf = leg_shapes(apply(torso, (-3.0, 2.0)), ankle(p["foot_near"]), p["foot_near"][2] + wrot, look["fur"])
     haunch = Shape(chain(torso_r, T(-5.0 * sx, 3.0 * sy), R(-20)), look["fur"], ellipse=(0, 0, 10.0, 9.0))
     pic.group([nl, haunch, nf])
+    if look["dress"]:
+        pic.group([Shape(torso_r, look["dress"], path="M -13 -17 C -6 -23 9 -23 14 -17 L 21 6 C 10 12 -12 12 -21 6 Z",
+                         center=(0, -5), size=14)])
+        pic.raw(ink_path("M -16 2 C -8 6 8 6 17 2", torso_r, width=1.8, color="#FFFFFF", opacity=0.8))
     pic.group(arm((-3.0, -10.5), p["arm_near"], look["fur"], p["arm_near_len"]))
 
     for x in p["extras"]:
