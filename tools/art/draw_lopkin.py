@@ -72,9 +72,9 @@ def lean(i):
 
 
 def jump(i):
-    return pose(hip=(-2.0, -27.0), tilt=6.0, squash=(0.95, 1.06), head_rot=-4.0,
-                foot_near=(-9.0, -12.0, -24.0), foot_far=(7.0, -1.0, 30.0),
-                arm_near=-62.0 - 6 * i, arm_far=100.0 + 6 * i,
+    return pose(hip=(-2.0, -29.0), tilt=4.0, squash=(0.96, 1.05), head_rot=-4.0,
+                foot_near=(-10.0, -13.0, -20.0), foot_far=(5.0, -9.0, 18.0),
+                arm_near=-70.0 - 6 * i, arm_far=125.0 + 6 * i,
                 ear_near=(-30.0 - 4 * i, -34.0 + 6 * i), ear_far=(-16.0 - 3 * i, -30.0 + 6 * i),
                 scarf=(70.0, 3.0, 1.0 + i * 1.6), mouth="grin")
 
