@@ -301,7 +301,7 @@ def room(tv_content="off"):
         b += path(f"M{x} 804 L{x - 60} 1080", stroke="#96603A", sw=5)
     # window with the sky and a hill
     b += rect(150, 130, 460, 380, INK, rx=20) + rect(166, 146, 428, 348, "#8ED6F5", rx=10)
-    b += ellipse(380, 520, 320, 140, "#A6D66E") + rect(166, 460, 428, 34, "#A6D66E")
+    b += path("M166 494 L166 420 Q300 360 420 400 Q520 430 594 410 L594 494 Z", fill="#A6D66E")
     b += cloud_puff(280, 230, 90) + cloud_puff(490, 300, 60)
     b += rect(372, 146, 16, 348, INK) + rect(166, 312, 428, 16, INK)
     b += rect(120, 500, 520, 34, INK, rx=10) + rect(126, 504, 508, 22, "#DDA86E", rx=8)
@@ -336,7 +336,7 @@ def tv_vantor(screen):
     b = rect(x, y, w, h, "#B59BDB", rx=14)
     for i in range(5):
         b += rect(x, y + 20 + i * 44, w, 10, "#FFFFFF", opacity=0.12)
-    b += critter(x + w / 2, 760, 170, "vantor", eyes="angry", mouth="grin", arms="point")
+    b += critter(x + w / 2, 750, 220, "vantor", eyes="angry", mouth="grin", arms="point")
     # the bezel again, over his lower half
     b += path("M1200 450 L1740 450 L1740 730 L1200 730 Z M1236 484 L1236 696 L1704 696 L1704 484 Z", fill="#5A5A66")
     b += path("M1236 484 L1704 484 L1704 696 L1236 696 Z", stroke=INK, sw=6)
