@@ -194,12 +194,12 @@ def logo(frame, frames=6):
 
 
 def title_heroes(frame):
-    """The four heroes on the title, taking turns to hop."""
+    """The four heroes on the title, taking turns to hop; frame 1 all stand."""
     cast = [("mewsel", "cheer", "happy"), ("lopkin", "wave", "open"), ("quadle", "up", "open"), ("whirlan", "cheer", "happy")]
     xs = [150, 390, 620, 850]
     body = ""
     for i, ((sp, arms, eyes), x) in enumerate(zip(cast, xs)):
-        up = 46 if (frame - 1) % 4 == i else 0
+        up = 46 if frame - 2 == i else 0  # frame 1 is the rest pose
         shadow_k = 1 - up / 120
         body += ellipse(x + 10, 402, 78 * shadow_k, 12 * shadow_k, INK, opacity=0.25)
         body += critter(x, 400 - up, 220 if sp != "lopkin" else 236, sp, arms=arms if up or frame == 0 else "down",
@@ -570,7 +570,7 @@ def main():
 
     for f in range(1, 7):
         write(os.path.join(SCREENS, "title", f"title-logo-{f}.svg"), logo(f))
-    for f in range(1, 5):
+    for f in range(1, 6):
         write(os.path.join(SCREENS, "title", f"title-heroes-{f}.svg"), title_heroes(f))
     write(os.path.join(SCREENS, "title", "title-vantor-shadow.svg"), vantor_shadow())
     write(os.path.join(SCREENS, "card", "card-runner.svg"), card_runner())
