@@ -555,7 +555,7 @@ def main():
     write(os.path.join(UI, "panels", "ui-panel-pause.svg"), panel(760, 640, "The pause panel."))
     write(os.path.join(UI, "panels", "ui-panel-offer.svg"), panel(1040, 600, "The offer to continue after a game over."))
     write(os.path.join(UI, "panels", "ui-card.svg"), panel(460, 700, "A companion's card."))
-    write(os.path.join(UI, "panels", "ui-panel-story.svg"), panel(1560, 250, "The strip under the story pictures.", wood=True))
+    write(os.path.join(UI, "panels", "ui-panel-story.svg"), panel(1280, 250, "The strip under the story pictures."))
     write(os.path.join(UI, "overlay", "ui-counter.svg"), counter_plate())
     write(os.path.join(UI, "overlay", "ui-power-frame.svg"), power_frame())
     write(os.path.join(UI, "overlay", "ui-power-fill.svg"), power_fill())
