@@ -144,7 +144,7 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
     # arms
     arm_w = 9 if species != "vantor" else 10
     arm_col = sp.get("arms", base)
-    back_arm, front_arm = _arms(arms, 0, by - 8, arm_col, arm_w, ink_w, 22)
+    back_arm, front_arm = _arms(arms, 0, by - (-4 if species == "quadle" else 8), arm_col, arm_w, ink_w, 22)
 
     # head
     hy = -72 if body != "sit" else -62
