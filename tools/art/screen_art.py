@@ -195,7 +195,7 @@ def logo(frame, frames=6):
 
 def title_heroes(frame):
     """The four heroes on the title, taking turns to hop; frame 1 all stand."""
-    cast = [("mewsel", "cheer", "happy"), ("lopkin", "wave", "open"), ("quadle", "up", "open"), ("whirlan", "cheer", "happy")]
+    cast = [("mewsel", "cheer", "happy"), ("lopkin", "wave", "open"), ("quadle", "cheer", "open"), ("whirlan", "cheer", "happy")]
     xs = [150, 390, 620, 850]
     body = ""
     for i, ((sp, arms, eyes), x) in enumerate(zip(cast, xs)):
@@ -235,7 +235,7 @@ def pick_quadle():
         body += cloud_puff(x, y, 60 * k)
     for y in (250, 280, 310):
         body += path(f"M60 {y} L120 {y}", stroke="#FFFFFF", sw=9, cap="round")
-    body += critter(190, 315, 230, "quadle", arms="up", eyes="happy", mouth="open")
+    body += critter(190, 315, 230, "quadle", arms="cheer", eyes="happy", mouth="open")
     return svg(360, 360, body, note="Quadle flying: the companion card's portrait.")
 
 
