@@ -2,6 +2,14 @@
 
 #include <iostream>
 
+#include "controls/ButtonPositions.h"
+#include "controls/ButtonPrefs.h"
+#include "controls/ControllerManager.h"
+#include "controls/Direction.h"
+#include "controls/JumpButton.h"
+#include "controls/SpinButton.h"
+#include "controls/SprintButton.h"
+#include "controls/TornadoButton.h"
 #include "core/ClassValues.h"
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
@@ -21,12 +29,20 @@
 #include "flow/SoundButton.h"
 #include "flow/SoundManager.h"
 #include "flow/VerticalCameraTarget.h"
+#include "heroes/Controller2D.h"
+#include "heroes/Lopkin.h"
+#include "heroes/Tornado.h"
 
 namespace core {
 
 void registerGame(eng::Registry& r) {
     eng::registerEngineComponents(r);
     registerClassValues(r);
+
+    r.add<Controller2D>("Controller2D");
+    r.add<Lopkin>("Lopkin");
+    r.add<Tornado>("Tornado");
+
     flow::registerSave(r);
     r.add<DeathManager>("DeathManager");
     r.add<Entry>("Entry");
@@ -41,6 +57,15 @@ void registerGame(eng::Registry& r) {
     r.add<SoundButton>("SoundButton");
     r.add<SoundManager>("SoundManager");
     r.add<VerticalCameraTarget>("VerticalCameraTarget");
+
+    r.add<ButtonPositions>("ButtonPositions");
+    r.add<ButtonPrefs>("ButtonPrefs");
+    r.add<ControllerManager>("ControllerManager");
+    r.add<Direction>("Direction");
+    r.add<JumpButton>("JumpButton");
+    r.add<SpinButton>("SpinButton");
+    r.add<SprintButton>("SprintButton");
+    r.add<TornadoButton>("TornadoButton");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);

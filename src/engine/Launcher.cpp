@@ -11,6 +11,7 @@
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Headless.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 
@@ -59,6 +60,13 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     } else {
         AppOptions app;
         app.title = title;
+        // The phone may end the app once it is in the background: keep what
+        // is pending on disk.
+        auto previous = onAppBackground;
+        onAppBackground = [previous] {
+            if (previous) previous();
+            Preferences::save();
+        };
         app.screenshot = cl.screenshot;
         app.seconds = cl.seconds;
         app.frames = cl.frames;
