@@ -208,14 +208,18 @@ def title_heroes(frame):
 
 
 def vantor_shadow():
-    c = "#5B3F7A"
-    body = path("M120 700 Q100 380 250 300 L260 230 Q240 210 250 140 L210 140 Q200 120 230 112 L260 40 L440 40 L470 112 Q500 120 490 140 L450 140 Q460 210 440 230 L450 300 Q600 380 580 700 Z", fill=c, opacity=0.75)
-    body += path("M250 300 Q150 380 60 700 L180 700 Z", fill=c, opacity=0.75)
-    body += path("M450 300 Q550 380 640 700 L520 700 Z", fill=c, opacity=0.75)
-    for x, d in ((300, 1), (400, -1)):
-        body += path(f"M{x - 28} 196 Q{x} 172 {x + 28} 196 Q{x} 212 {x - 28} 196 Z", fill=PALETTE["gold"][0])
-        body += circle(x + 4 * d, 196, 6, INK)
-    body += path("M290 250 Q350 290 410 250 Q350 270 290 250 Z", fill=PALETTE["gold"][2], opacity=0.9)
+    """Vantor drawn in one dusky colour, arms spread, with glowing eyes."""
+    import re
+    c = "#8573B0"
+    figure = critter(350, 690, 400, "vantor", arms="up", eyes="open", mouth="smile", blush=False)
+    figure = re.sub(r'(fill|stroke)="#[0-9A-Fa-f]{6}"', lambda m: f'{m.group(1)}="{c}"', figure)
+    body = figure
+    s = 4.0
+    for dx in (-9, 9):
+        ex, ey = 350 + (6 + dx) * s, 690 - 75 * s
+        body += path(f"M{fmt(ex - 26)} {fmt(ey + 4)} Q{fmt(ex)} {fmt(ey - 16)} {fmt(ex + 26)} {fmt(ey + 4)} Q{fmt(ex)} {fmt(ey + 12)} {fmt(ex - 26)} {fmt(ey + 4)} Z",
+                     fill=PALETTE["gold"][0])
+        body += circle(ex + 3, ey + 2, 6, INK)
     return svg(700, 700, body, pivot=(0.5, 0), note="Vantor's shadow looming over the title until the heroes wake.")
 
 
