@@ -44,6 +44,8 @@ std::string readText(const fs::path& p) {
     return s.str();
 }
 
+const eng::TypeInfo* typeOf(const eng::Component& c) { return eng::registry().find(typeid(c)); }
+
 bool assetExists(const std::string& rel) { return fs::exists(fs::path(LOPKIN_ASSET_DIR) / rel); }
 
 std::string pathOf(const eng::GameObject& g) {
@@ -77,7 +79,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& g : engine.scene().objects()) {
             for (const auto& c : g->components()) {
-                const eng::TypeInfo* info = eng::registry().find(typeid(*c));
+                const eng::TypeInfo* info = typeOf(*c);
                 if (!info) continue;
                 const std::string where = pathOf(*g) + " " + info->name + ".";
                 for (const eng::FieldInfo& f : info->fields) {
@@ -115,7 +117,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& g : engine.scene().objects()) {
             for (const auto& c : g->components()) {
-                const eng::TypeInfo* info = eng::registry().find(typeid(*c));
+                const eng::TypeInfo* info = typeOf(*c);
                 if (!info || std::find(std::begin(kWiredTypes), std::end(kWiredTypes), info->name) == std::end(kWiredTypes))
                     continue;
                 for (const eng::FieldInfo& f : info->fields) {
