@@ -1,6 +1,7 @@
 // A whole engine frame of the test level with the rabbit in play: every
-// collider of the level, the overlay with the touch controls and the gauge,
-// the spawner following the hero, the backdrop and the switch ball.
+// collider of the level, the scaffolding (overlay, touch controls, gauge,
+// opening, death manager, music), the spawner following the hero, the
+// backdrop and the switch ball.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

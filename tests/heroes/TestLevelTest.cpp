@@ -6,7 +6,6 @@
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Joystick.h"
 #include "engine/Physics.h"
@@ -141,15 +140,14 @@ TEST_F(TestLevel, TheBallTemplatePopsAndThenHides) {
     EXPECT_FALSE(sprite->enabled());
 }
 
-TEST_F(TestLevel, TheGaugeShowsThreeAndLetsTouchesThrough) {
-    eng::GameObject* canvas = scene().createObject("Canvas");
-    canvas->addComponent<eng::Canvas>();
-    scene().activate(canvas);
-    eng::GameObject* g = eng::instantiate({"PowerBar"}, {}, 0, &canvas->transform());
-    ASSERT_NE(g, nullptr);
+TEST_F(TestLevel, TheOverlaysGaugeShowsTheDucksFlightAndLetsTouchesThrough) {
+    eng::GameObject* overlay = eng::instantiate({"LevelOverlay"}, {});
+    ASSERT_NE(overlay, nullptr);
+    eng::Transform* bar = overlay->transform().find("PowerBar");
+    ASSERT_NE(bar, nullptr);
+    eng::GameObject* g = bar->gameObject();
     auto* slider = g->getComponent<eng::Slider>();
     ASSERT_NE(slider, nullptr);
-    EXPECT_EQ(g->getComponent<PowerBar>()->slider.get(), slider);
     EXPECT_EQ(slider->minValue, 0);
     EXPECT_EQ(slider->maxValue, 3);
     EXPECT_FALSE(slider->interactable);
@@ -163,9 +161,15 @@ TEST_F(TestLevel, TheGaugeShowsThreeAndLetsTouchesThrough) {
             EXPECT_FALSE(image->raycastTarget) << parts[i]->name();
         }
     }
+
+    // The controls show it once the duck is in play; from then on it reads
+    // her flight.
     Quadle::flyDuration = 1;
     scene().activate(scene().createObject("Quadle"));
-    frames(1);
+    frames(2);
+    EXPECT_TRUE(g->activeInHierarchy());
+    ASSERT_NE(g->getComponent<PowerBar>(), nullptr);
+    EXPECT_EQ(g->getComponent<PowerBar>()->slider.get(), slider);
     EXPECT_EQ(slider->value, 1);
     EXPECT_EQ(slider->fill->color, (eng::Color{216 / 255.0f, 40 / 255.0f, 0, 1}));
 }
