@@ -58,7 +58,12 @@ eng::Sequence Crab1::Jump() {
 void Crab1::OnCollisionEnter(const eng::Collision& collision) {
     if (!canCollide || !collision.gameObject->compareTag("Wall")) return;
     if (ground) ground->setActive(false);
-    if (rb) rb->setGravityScale(burrowGravity);
+    if (rb) {
+        // The contact comes as the crab meets the ground, before anything
+        // has stopped its fall: it lands here, then sinks slowly.
+        rb->setVelocity({rb->velocity().x, 0});
+        rb->setGravityScale(burrowGravity);
+    }
     startSequence("Undrill", Undrill());
 }
 
