@@ -1,8 +1,15 @@
 #pragma once
 // The devil's spin button.
 #include "engine/Behaviour.h"
+#include "engine/Registry.h"
 
 class SpinButton : public eng::Behaviour {
 public:
     static inline bool spinning = false;  // spin request
+
+    static void Fields(eng::FieldList<SpinButton>& f);
+
+    void Awake() override;
+
+    void Spin();
 };

@@ -1,8 +1,19 @@
 #pragma once
-// The on-screen sprint toggle.
+// The on-screen sprint toggle: each press flips sprint mode.
+#include "engine/Assets.h"
 #include "engine/Behaviour.h"
+#include "engine/Registry.h"
 
 class SprintButton : public eng::Behaviour {
 public:
     static inline bool sprint = false;
+
+    eng::Sprite normal, toggled;
+
+    static void Fields(eng::FieldList<SprintButton>& f);
+
+    void Awake() override;
+    void Update() override;
+
+    void EnterSprint();
 };

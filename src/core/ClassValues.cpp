@@ -3,6 +3,8 @@
 #include <string>
 
 #include "bosses/Vantor.h"
+#include "controls/ButtonPositions.h"
+#include "controls/ButtonPrefs.h"
 #include "controls/Direction.h"
 #include "controls/JumpButton.h"
 #include "controls/SpinButton.h"
@@ -12,9 +14,12 @@
 #include "enemies/Monkey.h"
 #include "engine/Registry.h"
 #include "flow/Exit.h"
+#include "flow/IntroManager.h"
 #include "flow/PausePlay.h"
 #include "heroes/Controller2D.h"
 #include "heroes/FlyButton.h"
+#include "heroes/PlayerManager.h"
+#include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
 
 namespace core {
@@ -39,6 +44,8 @@ void registerClassValues(eng::Registry& r) {
     r.addStatic("Quadle.isFlying", &Quadle::isFlying);
     r.addStatic("Quadle.flyDuration", &Quadle::flyDuration);
     r.addStatic("Whirlan.spinDuration", &Whirlan::spinDuration);
+    r.addStatic("Tornado.tornadoSpeed", &Tornado::tornadoSpeed);
+    r.addStatic("PlayerManager.joystick", &PlayerManager::joystick);
 
     r.addStatic("TransformBall.canTransform", &TransformBall::canTransform);
     r.addStatic("Direction.dirLeft", &Direction::dirLeft);
@@ -52,11 +59,21 @@ void registerClassValues(eng::Registry& r) {
     r.addStatic("SpinButton.spinning", &SpinButton::spinning);
     r.addStatic("TornadoButton.sendTornado", &TornadoButton::sendTornado);
     r.addStatic("FlyButton.flying", &FlyButton::flying);
+    r.addStatic("ButtonPrefs.saved", &ButtonPrefs::saved);
+    r.addStatic("ButtonPositions.jumpPos", &ButtonPositions::jumpPos);
+    r.addStatic("ButtonPositions.sprintPos", &ButtonPositions::sprintPos);
+    r.addStatic("ButtonPositions.spinPos", &ButtonPositions::spinPos);
+    r.addStatic("ButtonPositions.tornadoPos", &ButtonPositions::tornadoPos);
+    r.addStatic("ButtonPositions.dirLeftPos", &ButtonPositions::dirLeftPos);
+    r.addStatic("ButtonPositions.dirRightPos", &ButtonPositions::dirRightPos);
+    r.addStatic("ButtonPositions.dirDownPos", &ButtonPositions::dirDownPos);
+    r.addStatic("ButtonPositions.flyPos", &ButtonPositions::flyPos);
 
     r.addStatic("Exit.levelCleared", &Exit::levelCleared);
     r.addStatic("Exit.bossStage", &Exit::bossStage);
     r.addStatic("Exit.keyStage", &Exit::keyStage);
     r.addStatic("PausePlay.paused", &PausePlay::paused);
+    r.addStatic("IntroManager.introNo", &IntroManager::introNo);
 
     r.addStatic("Vantor.life", &Vantor::life);
     r.addStatic("Vantor.canStart", &Vantor::canStart);

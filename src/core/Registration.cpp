@@ -2,9 +2,15 @@
 
 #include <iostream>
 
+#include "controls/ButtonPositions.h"
+#include "controls/ButtonPrefs.h"
+#include "controls/ControllerManager.h"
+#include "controls/Direction.h"
+#include "controls/JumpButton.h"
+#include "controls/SpinButton.h"
+#include "controls/SprintButton.h"
+#include "controls/TornadoButton.h"
 #include "core/ClassValues.h"
-#include "engine/CommandLine.h"
-#include "engine/Files.h"
 #include "enemies/Baton.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
@@ -13,9 +19,27 @@
 #include "enemies/Hedgehog.h"
 #include "enemies/Pumpkin.h"
 #include "enemies/Squirrel.h"
+#include "engine/CommandLine.h"
+#include "engine/Files.h"
 #include "engine/Registry.h"
+#include "flow/DeathManager.h"
+#include "flow/Entry.h"
+#include "flow/Exit.h"
+#include "flow/GameOver.h"
+#include "flow/IntroManager.h"
+#include "flow/LoadScene.h"
+#include "flow/OutroManager.h"
+#include "flow/PausePlay.h"
+#include "flow/RewardAd.h"
 #include "flow/SaveRegistration.h"
 #include "flow/SaveShow.h"
+#include "flow/SceneEntry.h"
+#include "flow/SoundButton.h"
+#include "flow/SoundManager.h"
+#include "flow/VerticalCameraTarget.h"
+#include "heroes/Controller2D.h"
+#include "heroes/Lopkin.h"
+#include "heroes/Tornado.h"
 #include "level/Carrot.h"
 #include "level/Heart.h"
 
@@ -24,7 +48,34 @@ namespace core {
 void registerGame(eng::Registry& r) {
     eng::registerEngineComponents(r);
     registerClassValues(r);
+
+    r.add<Controller2D>("Controller2D");
+    r.add<Lopkin>("Lopkin");
+    r.add<Tornado>("Tornado");
+
     flow::registerSave(r);
+    r.add<DeathManager>("DeathManager");
+    r.add<Entry>("Entry");
+    r.add<Exit>("Exit");
+    r.add<GameOver>("GameOver");
+    r.add<IntroManager>("IntroManager");
+    r.add<LoadScene>("LoadScene");
+    r.add<OutroManager>("OutroManager");
+    r.add<PausePlay>("PausePlay");
+    r.add<RewardAd>("RewardAd");
+    r.add<SceneEntry>("SceneEntry");
+    r.add<SoundButton>("SoundButton");
+    r.add<SoundManager>("SoundManager");
+    r.add<VerticalCameraTarget>("VerticalCameraTarget");
+
+    r.add<ButtonPositions>("ButtonPositions");
+    r.add<ButtonPrefs>("ButtonPrefs");
+    r.add<ControllerManager>("ControllerManager");
+    r.add<Direction>("Direction");
+    r.add<JumpButton>("JumpButton");
+    r.add<SpinButton>("SpinButton");
+    r.add<SprintButton>("SprintButton");
+    r.add<TornadoButton>("TornadoButton");
 
     r.add<Carrot>("Carrot");
     r.add<Heart>("Heart");

@@ -10,6 +10,7 @@
 #include "engine/Trace.h"
 
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -234,9 +235,11 @@ void Animator::fire(const AnimatorTransition& t) {
 void Animator::showFrame() {
     if (!controller_ || state_ < 0) return;
     if (!renderer_) renderer_ = gameObject()->getComponent<SpriteRenderer>();
-    if (!renderer_) return;
+    if (!renderer_ && !image_) image_ = gameObject()->getComponent<Image>();
+    Sprite* shown = renderer_ ? &renderer_->sprite : image_ ? &image_->sprite : nullptr;
+    if (!shown) return;
     const std::string& frame = currentSpriteName();
-    if (renderer_->sprite.name != frame) renderer_->sprite.name = frame;
+    if (shown->name != frame) shown->name = frame;
 }
 
 }  // namespace eng

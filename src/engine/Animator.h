@@ -1,8 +1,8 @@
 #pragma once
 // Plays an animator controller on an object: keeps the parameters, moves
 // between states by the controller's transitions and writes the current
-// frame's sprite into the object's SpriteRenderer. Switching the animator
-// off freezes the pose where it is.
+// frame's sprite into the object's SpriteRenderer (or, on a UI object, its
+// Image). Switching the animator off freezes the pose where it is.
 //
 //   auto* anim = getComponent<eng::Animator>();
 //   anim->setBool("grounded", controller->collisions.below);
@@ -17,6 +17,7 @@
 
 namespace eng {
 
+class Image;
 class Registry;
 class SpriteRenderer;
 template <class T>
@@ -85,6 +86,7 @@ private:
     double normalizedTime_ = 0;
     double checkedUpTo_ = -1;    // normalised time the exit times were last tested at
     SpriteRenderer* renderer_ = nullptr;
+    Image* image_ = nullptr;  // a UI object's picture, when there is no renderer
 };
 
 // Registers the animator with the engine's components.

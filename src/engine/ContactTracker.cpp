@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-void ContactTracker::consider(b2Fixture* fa, b2Fixture* fb) {
+void ContactTracker::consider(b2Fixture* fa, b2Fixture* fb, const b2Contact* solved) {
     b2Body* ba = fa->GetBody();
     b2Body* bb = fb->GetBody();
     Kind kind;
@@ -53,6 +53,17 @@ void ContactTracker::consider(b2Fixture* fa, b2Fixture* fb) {
         kind = Kind::Collision;
     }
     if (fixturesIgnoreEachOther(fa, fb)) return;  // also pairs made before the rule
+    if (kind == Kind::Collision && solved) {
+        // A collision that Box2D resolves begins once Box2D has solved it, so
+        // a push given at the touch acts on the bounced body, not against
+        // the impact still to come.
+        if (!solved->IsTouching()) return;
+        Collider2D* a = colliderOf(fa);
+        Collider2D* b = colliderOf(fb);
+        if (a->id().index > b->id().index) std::swap(a, b);
+        found_.push_back({keyOf(a, b), a, b, kind});
+        return;
+    }
     float gap = fixtureGap(*fa, *fb);
     if (gap > kContactOffset + kReleaseSlack) return;
     Collider2D* a = colliderOf(fa);
@@ -71,7 +82,7 @@ bool ContactTracker::wasTouching(uint64_t key) const {
 
 void ContactTracker::update(b2World& world, const std::vector<Rigidbody2D*>& bodies) {
     found_.clear();
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) consider(c->GetFixtureA(), c->GetFixtureB());
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) consider(c->GetFixtureA(), c->GetFixtureB(), c);
 
     for (Rigidbody2D* rb : bodies) {
         b2Body* body = rb->body();
@@ -83,7 +94,7 @@ void ContactTracker::update(b2World& world, const std::vector<Rigidbody2D*>& bod
             near_.clear();
             Neighbours query(f, near_);
             world.QueryAABB(&query, box);
-            for (b2Fixture* g : near_) consider(f, g);
+            for (b2Fixture* g : near_) consider(f, g, nullptr);
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include "engine/Object.h"
 
+class b2Contact;
 class b2Fixture;
 class b2World;
 
@@ -51,7 +52,8 @@ private:
         Ref<Collider2D> a, b;
     };
 
-    void consider(b2Fixture* fa, b2Fixture* fb);
+    // solved: Box2D's own contact for the pair, when it has one.
+    void consider(b2Fixture* fa, b2Fixture* fb, const b2Contact* solved);
     bool wasTouching(uint64_t key) const;
     void queue(Event e, const Pair& p) { events_.push_back({e, p.a, p.b}); }
     static void deliver(Event e, Collider2D& self, Collider2D& other);

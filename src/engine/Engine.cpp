@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Adverts.h"
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Prefabs.h"
@@ -59,15 +60,26 @@ void Engine::frame(float realDt) {
 
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
+        std::string fallback = std::move(fallbackScene_);
         pendingScene_.clear();
+        fallbackScene_.clear();
         try {
             loadSceneNow(name);
         } catch (const LoadError& e) {
             // A broken scene must not end the game in the player's hands; the
-            // current scene goes on and the message says what is wrong.
+            // current scene (or the caller's fallback) goes on and the message
+            // says what is wrong.
             std::fprintf(stderr, "cannot load scene \"%s\": %s\n", name.c_str(), e.what());
+            if (!fallback.empty() && fallback != name) {
+                try {
+                    loadSceneNow(fallback);
+                } catch (const LoadError& e2) {
+                    std::fprintf(stderr, "cannot load scene \"%s\": %s\n", fallback.c_str(), e2.what());
+                }
+            }
         }
     }
+    Adverts::update(*scene_, c.unscaledDeltaTime);
 }
 
 GameObject* find(const std::string& name) { return Engine::current().scene().find(name); }
@@ -79,6 +91,9 @@ void destroy(GameObject* obj, float delay) {
     if (obj && obj->scene()) obj->scene()->destroy(obj, delay);
 }
 void loadScene(const std::string& name) { Engine::current().requestScene(name); }
+void loadScene(const std::string& name, const std::string& fallback) {
+    Engine::current().requestScene(name, fallback);
+}
 const std::string& activeSceneName() { return Engine::current().scene().name(); }
 
 GameObject* instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {

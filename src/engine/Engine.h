@@ -36,8 +36,12 @@ public:
     void setScene(std::unique_ptr<Scene> s);
     // Loads by name now (tests, start-up); throws LoadError.
     void loadSceneNow(const std::string& name);
-    // Takes effect at the end of the frame.
-    void requestScene(const std::string& name) { pendingScene_ = name; }
+    // Takes effect at the end of the frame. When the scene cannot be built,
+    // the fallback (if any) loads instead.
+    void requestScene(const std::string& name, const std::string& fallback = "") {
+        pendingScene_ = name;
+        fallbackScene_ = fallback;
+    }
     const std::string& pendingScene() const { return pendingScene_; }
 
     // One frame of the given real length: input events already fed, then
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<Scene> scene_;
     SceneFactory factory_;
     std::string pendingScene_;
+    std::string fallbackScene_;
 };
 
 // --- for behaviours ---------------------------------------------------------
@@ -62,6 +67,9 @@ GameObject* findWithTag(const std::string& tag);
 std::vector<GameObject*> findAllWithTag(const std::string& tag);
 void destroy(GameObject* obj, float delay = 0);
 void loadScene(const std::string& name);
+// Loads fallback instead when name cannot be built (a record naming a level
+// that does not exist).
+void loadScene(const std::string& name, const std::string& fallback);
 const std::string& activeSceneName();
 
 // Creates an object from a template (prefab); its first creation step runs

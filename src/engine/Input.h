@@ -43,7 +43,6 @@ private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t N = static_cast<size_t>(Key::Count);
     std::array<bool, N> held_{}, down_{}, up_{};
-    std::array<bool, N> pendingUp_{};
     float padH_ = 0, padV_ = 0;
 };
 

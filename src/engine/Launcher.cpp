@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/Adverts.h"
 #include "engine/App.h"
 #include "engine/AudioSystem.h"
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Headless.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 
@@ -58,6 +60,13 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     } else {
         AppOptions app;
         app.title = title;
+        // The phone may end the app once it is in the background: keep what
+        // is pending on disk.
+        auto previous = onAppBackground;
+        onAppBackground = [previous] {
+            if (previous) previous();
+            Preferences::save();
+        };
         app.screenshot = cl.screenshot;
         app.seconds = cl.seconds;
         app.frames = cl.frames;
@@ -72,6 +81,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
 
 int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
     try {
+        Adverts::registerOptions();
         CommandLine cl = CommandLine::parse(args);
         if (cl.help) {
             std::fputs(usage().c_str(), stdout);

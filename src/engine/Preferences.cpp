@@ -39,6 +39,12 @@ Store& store() {
     return s;
 }
 
+// Batches alive now; changes wait for the last one to end.
+int& batchDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 std::string floatText(float v) {
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
@@ -158,7 +164,7 @@ Store& loaded() {
 
 void changed(Store& s) {
     s.dirty = true;
-    write(s);
+    if (batchDepth() == 0) write(s);
 }
 
 }  // namespace
@@ -211,6 +217,14 @@ void Preferences::deleteAll() {
 bool Preferences::save() {
     Store& s = loaded();
     return !s.dirty || write(s);
+}
+
+Preferences::Batch::Batch() { ++batchDepth(); }
+
+Preferences::Batch::~Batch() {
+    if (--batchDepth() > 0) return;
+    Store& s = store();
+    if (s.dirty && !s.path.empty()) write(s);
 }
 
 void Preferences::reload() {

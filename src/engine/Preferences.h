@@ -29,6 +29,19 @@ public:
     // Writes pending changes (after a failed write); true when the file is
     // up to date.
     static bool save();
+
+    // Changes made while a Batch lives are written together when the last
+    // one ends, in one atomic write: a set of keys that belong together (a
+    // whole layout) is on disk either all of it or not at all.
+    //
+    //   { eng::Preferences::Batch batch; setInt(...); setFloat(...); }
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
     // Forgets what is in memory and reads the file again on next use, as a
     // new start of the app would.
     static void reload();

@@ -86,12 +86,43 @@ public:
 
     template <class M>
     FieldList& field(const std::string& name, M T::*member) {
+        return add<M>(name, [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); });
+    }
+
+    // A field of a record that the class holds as a member: level data names
+    // it on the class, the value lives in (object.*record).*member. Lets
+    // several classes share one record of fields without sharing a base.
+    template <class R, class M>
+    FieldList& field(const std::string& name, R T::*record, M R::*member) {
+        return add<M>(name, [record, member](Component& c) -> void* {
+            return &((static_cast<T&>(c).*record).*member);
+        });
+    }
+
+    // A field whose loaded value must pass a check; a failed check is a load
+    // error naming the file and the field.
+    template <class M>
+    FieldList& field(const std::string& name, M T::*member,
+                     std::type_identity_t<std::function<std::string(const M&)>> check) {
+        field(name, member);
+        info_.fields.back().check = [check](const void* a) { return check(*static_cast<const M*>(a)); };
+        return *this;
+    }
+
+    FieldList& handler(const std::string& name, void (T::*fn)()) {
+        info_.handlers[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+        return *this;
+    }
+
+private:
+    template <class M>
+    FieldList& add(const std::string& name, std::function<void*(Component&)> address) {
         using E = typename detail::ElementOf<M>::type;
         FieldInfo f;
         f.name = name;
         f.kind = detail::KindOf<E>::kind;
         f.list = detail::ElementOf<M>::list;
-        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+        f.address = std::move(address);
         if constexpr (detail::KindOf<E>::kind == FieldKind::Component) {
             using C = typename detail::RefTarget<E>::type;
             f.componentOf = [](GameObject* g) -> Component* { return g ? g->getComponent<C>() : nullptr; };
@@ -114,22 +145,6 @@ public:
         return *this;
     }
 
-    // A field whose loaded value must pass a check; a failed check is a load
-    // error naming the file and the field.
-    template <class M>
-    FieldList& field(const std::string& name, M T::*member,
-                     std::type_identity_t<std::function<std::string(const M&)>> check) {
-        field(name, member);
-        info_.fields.back().check = [check](const void* a) { return check(*static_cast<const M*>(a)); };
-        return *this;
-    }
-
-    FieldList& handler(const std::string& name, void (T::*fn)()) {
-        info_.handlers[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
-        return *this;
-    }
-
-private:
     TypeInfo& info_;
 };
 

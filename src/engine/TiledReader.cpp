@@ -25,8 +25,10 @@ constexpr const char* kTilemap = "Tilemap";
 constexpr const char* kSprite = "SpriteRenderer";
 
 // Shapes of these types become triggers; of the solid ones, plain colliders.
-const std::set<std::string> kTriggerAreas = {"Water", "Slope", "Border", "DeadlyObject"};
-const std::set<std::string> kSolidAreas = {"Ground", "Platform", "Wall"};
+// Water and slide slopes are felt by overlapping; borders and hazards kill by
+// collision, so they are solid (off the hero's ray layers, it walks into them).
+const std::set<std::string> kTriggerAreas = {"Water", "Slope"};
+const std::set<std::string> kSolidAreas = {"Ground", "Platform", "Wall", "Border", "DeadlyObject"};
 // One-way ledges stop the hero from above only: stacked into one tall box,
 // the lower ledges' tops would vanish inside it.
 const std::set<std::string> kRowMergeOnly = {"Platform"};

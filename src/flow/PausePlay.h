@@ -1,8 +1,22 @@
 #pragma once
-// The pause button of a level and its panel.
+// The pause button of a level and its panel. While paused, game time and
+// every sound stand still.
 #include "engine/Behaviour.h"
+#include "engine/Registry.h"
 
 class PausePlay : public eng::Behaviour {
 public:
     static inline bool paused = false;  // time scale 0, sound paused
+
+    eng::Ref<eng::GameObject> pauseScreen;
+
+    static void Fields(eng::FieldList<PausePlay>& f);
+
+    void Awake() override;
+    void Update() override;
+
+    void Pause();
+    void Resume();
+    // The title screen sets time and sound going again.
+    void MainMenu();
 };

@@ -1,9 +1,14 @@
 #pragma once
-// The collision controller of the heroes. (The class-wide counters are here
-// first; the raycast movement joins them.)
-#include "engine/Behaviour.h"
+// The collision controller of the heroes: moves its object by a displacement
+// through level geometry with short rays, walks slopes, stomps what lies
+// below, and keeps the game's counters.
+#include "engine/Assets.h"
+#include "engine/AudioSource.h"
+#include "engine/RaycastHit2D.h"
+#include "heroes/CollisionInfo.h"
+#include "heroes/RaycastController.h"
 
-class Controller2D : public eng::Behaviour {
+class Controller2D : public RaycastController {
 public:
     // The game's counters, one copy for the whole program.
     static inline int keyNo = 0;
@@ -11,4 +16,47 @@ public:
     static inline int lifeCount = 0;
     static inline int score = 0;
     static inline bool bossDamaged = false;
+
+    static constexpr int carrotsPerLife = 30;
+    static constexpr int killScore = 50;
+    static constexpr float killDelay = 0.3f;  // a defeated enemy shows its death this long
+    static constexpr float bounceShare = 1.5f;  // a stomp bounces with maxJumpVelocity / this
+
+    CollisionInfo collisions;
+    eng::AudioClip killClip;
+    eng::AudioClip lifeUpClip;
+    float maxClimbAngle = 80;
+    float maxDescendAngle = 75;
+    bool mewsel = false;  // "Wall" geometry does not count as a wall (the cat)
+
+    static void Fields(eng::FieldList<Controller2D>& f);
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(eng::Collider2D& other) override;
+
+    // Moves by a displacement of this frame (velocity × frame time), shortened
+    // by what the rays meet; rebuilds `collisions`.
+    void Move(eng::Vec3 velocity, bool standingOnPlatform);
+
+    // Defeats an enemy: +50, its "death" trigger, its box collider off, gone
+    // 0.3 s later, and the kill sound on this hero.
+    void KillEnemy(eng::GameObject& enemy);
+
+    // Angle in degrees between a surface normal and straight up.
+    static float SurfaceAngle(eng::Vec2 normal);
+
+private:
+    void HorizontalCollisions(eng::Vec3& velocity);
+    void VerticalCollisions(eng::Vec3& velocity);
+    void ClimbSlope(eng::Vec3& velocity, float slopeAngle);
+    void DescendSlope(eng::Vec3& velocity);
+    void StompBelow(eng::Vec2 origin, float rayLength);
+    void PopBalloonBelow(eng::Vec2 origin, float rayLength);
+    float Bottom() const;
+    // Every hero class bounces; only the one in play is in use.
+    static void Bounce();
+
+    eng::Ref<eng::AudioSource> audio_;
+    eng::LayerMask collectibles_;
 };

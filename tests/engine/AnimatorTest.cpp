@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/SceneData.h"
 #include "engine/SpriteRenderer.h"
 #include "tests/engine/Fixture.h"
@@ -415,6 +416,25 @@ TEST_F(AnimatorTest, BuiltFromLevelData) {
     EXPECT_FLOAT_EQ(a->speed, 2);
     frames(6);
     EXPECT_EQ(r->sprite.name, "idle_2");
+}
+
+}  // namespace
+
+namespace {
+
+// A button of a menu blinks through its Image; there is no renderer on UI objects.
+TEST_F(AnimatorTest, OnAUiObjectTheImageShowsTheFrames) {
+    eng::addAnimatorController("Blink", eng::AnimatorController::parse(
+        R"({"states": [{"name": "Blink", "frames": ["lit", "plain"], "frameRate": 10}]})", "animators/Blink.json"));
+    auto* g = scene().createObject("Button");
+    auto* image = g->addComponent<eng::Image>();
+    image->sprite.name = "plain";
+    g->addComponent<eng::Animator>()->controller = "Blink";
+    scene().activate(g);
+    frames(1);
+    EXPECT_EQ(image->sprite.name, "lit");
+    frames(6);
+    EXPECT_EQ(image->sprite.name, "plain");
 }
 
 }  // namespace

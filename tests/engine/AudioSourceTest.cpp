@@ -190,3 +190,17 @@ TEST_F(AudioTest, SoundsRunInRealTimeWhateverTheTimeScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// Menus bind a click sound in data: "Play" is a handler like a behaviour's.
+using test::AudioTest;
+
+TEST_F(AudioTest, PlayIsAHandlerThatDataCanBind) {
+    eng::AudioSource* s = source("blip");
+    EXPECT_TRUE(eng::invokeHandler(*s, "Play"));
+    EXPECT_EQ(s->playCount(), 1);
+    EXPECT_TRUE(s->isPlaying());
+}
+
+}  // namespace

@@ -173,7 +173,8 @@ TEST_F(LoaderTiled, AreasMarkersAndDecorations) {
     EXPECT_EQ(spikes.name, "Spikes");
     EXPECT_EQ(spikes.tag, "DeadlyObject");
     ASSERT_EQ(spikes.components[0].type, "PolygonCollider2D");
-    EXPECT_EQ(spikes.components[0].fields["isTrigger"], true);
+    // Hazards kill by collision, so they are solid.
+    EXPECT_EQ(spikes.components[0].fields["isTrigger"], false);
     EXPECT_EQ(spikes.components[0].fields["points"].size(), 3u);
     EXPECT_FLOAT_EQ(spikes.position.y, 5);
 

@@ -374,3 +374,34 @@ TEST_F(PhysicsContact, LayerRuleTakesEffectOnContactsAlreadyMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pushes itself up once when it lands, like a sign that bounces off the floor.
+struct HopOnLanding : eng::Behaviour {
+    bool landed = false;
+    void OnCollisionEnter(const eng::Collision&) override {
+        if (landed) return;
+        landed = true;
+        gameObject()->getComponent<eng::Rigidbody2D>()->addForce({0, 100});
+    }
+};
+
+class PhysicsLanding : public test::PhysicsTest {};
+
+TEST_F(PhysicsLanding, APushAtTheTouchActsAfterTheImpactIsResolved) {
+    staticBox("Floor", {0, -0.5f}, {10, 1});
+    eng::GameObject* sign = object("Sign", {0, 3});
+    addBox(sign);
+    eng::Rigidbody2D* rb = addBody(sign, eng::BodyType::Dynamic);
+    auto* hop = sign->addComponent<HopOnLanding>();
+    wake(sign);
+    rb->setVelocity({0, -6});
+    for (int i = 0; i < 100 && !hop->landed; ++i) steps(1);
+    ASSERT_TRUE(hop->landed);
+    // Box2D has already stopped the fall, so the push of 100 (dv = 2) lifts it.
+    steps(1);
+    EXPECT_GT(rb->velocity().y, 1.0f);
+}
+
+}  // namespace

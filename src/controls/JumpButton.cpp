@@ -1,0 +1,61 @@
+#include "controls/JumpButton.h"
+
+#include "core/ControlLayout.h"
+#include "core/Grounded.h"
+#include "core/Heroes.h"
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
+
+void JumpButton::Fields(eng::FieldList<JumpButton>& f) {
+    f.field("jumpClip", &JumpButton::jumpClip)
+        .field("normal", &JumpButton::normal)
+        .field("pressed", &JumpButton::pressed)
+        .handler("EnterJump", &JumpButton::EnterJump)
+        .handler("ExitJump", &JumpButton::ExitJump);
+}
+
+void JumpButton::Awake() {
+    release();
+    core::placeControl(*gameObject(), core::spot::jump);
+}
+
+// Hidden while held (pause, death), the button hears no release: it is let
+// go here, so the first press after it jumps.
+void JumpButton::OnDisable() { release(); }
+
+void JumpButton::release() {
+    canJump = true;
+    scaleJump = false;
+    show(normal);
+}
+
+void JumpButton::show(const eng::Sprite& sprite) {
+    if (auto* image = gameObject()->getComponent<eng::Image>()) image->sprite = sprite;
+}
+
+void JumpButton::EnterJump() {
+    if (core::anyHeroInWater()) return;
+    show(pressed);
+    if (canJump) {
+        scaleJump = true;
+        canJump = false;
+    }
+    // The sound answers every press on the ground, armed or not.
+    if (core::playerGrounded())
+        if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(jumpClip);
+}
+
+void JumpButton::ExitJump() {
+    if (core::anyHeroInWater()) return;
+    show(normal);
+    scaleJump = false;
+    canJump = true;
+    // Variable jump height: the first hero class still rising faster than its
+    // minimum jump speed drops to it.
+    for (HeroState* hero : {&Lopkin::state, &Whirlan::state, &Mewsel::state, &Quadle::state}) {
+        if (hero->velocity.y > hero->minJumpVelocity) {
+            hero->velocity.y = hero->minJumpVelocity;
+            break;
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#include "controls/SprintButton.h"
+
+#include "core/ControlLayout.h"
+#include "engine/Image.h"
+
+void SprintButton::Fields(eng::FieldList<SprintButton>& f) {
+    f.field("normal", &SprintButton::normal)
+        .field("toggled", &SprintButton::toggled)
+        .handler("EnterSprint", &SprintButton::EnterSprint);
+}
+
+void SprintButton::Awake() {
+    sprint = false;
+    core::placeControl(*gameObject(), core::spot::sprint);
+}
+
+// The image follows the flag, so a flag cleared elsewhere shows at once.
+void SprintButton::Update() {
+    if (auto* image = gameObject()->getComponent<eng::Image>()) image->sprite = sprint ? toggled : normal;
+}
+
+void SprintButton::EnterSprint() { sprint = !sprint; }

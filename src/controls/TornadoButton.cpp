@@ -1,0 +1,21 @@
+#include "controls/TornadoButton.h"
+
+#include "core/ControlLayout.h"
+#include "engine/AudioSource.h"
+
+void TornadoButton::Fields(eng::FieldList<TornadoButton>& f) {
+    f.field("tornadoClip", &TornadoButton::tornadoClip).handler("Tornado", &TornadoButton::Tornado);
+}
+
+void TornadoButton::Awake() {
+    sendTornado = false;
+    core::placeControl(*gameObject(), core::spot::tornado);
+}
+
+// The sound plays from the parent: the button itself is often hidden right
+// after the press, which would cut it off.
+void TornadoButton::Tornado() {
+    if (auto* parent = transform().parent())
+        if (auto* audio = parent->gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(tornadoClip);
+    sendTornado = true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Where the on-screen controls sit. The player's layout lives in the
+// preferences store as anchored positions (offsets from each control's UI
+// anchor) plus one opacity; the level's controls and the settings screen read
+// and write the same keys, so both must lay the controls out under the same
+// anchors and canvas scaling.
+#include <array>
+
+#include "engine/Math.h"
+
+namespace eng {
+class GameObject;
+class Image;
+}  // namespace eng
+
+namespace core {
+
+// Preference keys that are not a control's position.
+inline constexpr const char* kDefaultNoKey = "defaultNo";      // 0: default layout
+inline constexpr const char* kSliderValueKey = "sliderValue";  // opacity
+inline constexpr const char* kControllerNoKey = "controllerNo";  // 0 arrows, else joystick
+inline constexpr const char* kAdNoKey = "adNo";
+
+inline constexpr float kDefaultOpacity = 0.6f;
+
+struct ControlSpot {
+    const char* keyX;
+    const char* keyY;
+    eng::Vec2 defaultPosition;
+};
+
+namespace spot {
+inline constexpr ControlSpot jump{"jumpPosX", "jumpPosY", {-160.0f, 49.6001f}};
+// Sprint, spin and tornado share one spot: only one of them shows at a time.
+inline constexpr ControlSpot sprint{"sprintPosX", "sprintPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot spin{"spinPosX", "spinPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot tornado{"tornadoPosX", "tornadoPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot leftDir{"leftDirPosX", "leftDirPosY", {-47.5f, -39.4f}};
+inline constexpr ControlSpot rightDir{"rightDirPosX", "rightDirPosY", {53.3f, -39.4f}};
+inline constexpr ControlSpot downDir{"downDirPosX", "downDirPosY", {597.9001f, 11.1f}};
+inline constexpr ControlSpot fly{"flyPosX", "flyPosY", {-261.7f, 49.6001f}};
+}  // namespace spot
+
+// The eight movable controls in the order their keys are saved.
+inline constexpr std::array<ControlSpot, 8> kControlSpots = {
+    spot::jump, spot::sprint, spot::spin, spot::tornado, spot::leftDir, spot::rightDir, spot::downDir, spot::fly};
+
+// The player has saved a layout ("defaultNo" is not 0).
+bool usesStoredLayout();
+// The control's saved position, or its default while no layout is saved.
+eng::Vec2 layoutPosition(const ControlSpot& s);
+// The saved opacity, or the default while no layout is saved.
+float layoutOpacity();
+
+// The anchored position of a UI object's rectangle; nothing without one.
+void setAnchoredPosition(eng::GameObject* control, eng::Vec2 p);
+eng::Vec2 anchoredPosition(const eng::GameObject* control);
+// Replaces the alpha of an image's colour, keeping red, green and blue.
+void setAlpha(eng::Image* image, float alpha);
+
+// Puts a control where the player's layout says, at the layout's opacity.
+void placeControl(eng::GameObject& control, const ControlSpot& s);
+
+}  // namespace core

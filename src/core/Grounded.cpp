@@ -1,0 +1,15 @@
+#include "core/Grounded.h"
+
+#include "engine/Engine.h"
+#include "heroes/Controller2D.h"
+
+namespace core {
+
+bool playerGrounded() {
+    eng::GameObject* player = eng::findWithTag("Player");
+    if (!player) return false;
+    auto* controller = player->getComponent<Controller2D>();
+    return controller && controller->collisions.below;
+}
+
+}  // namespace core

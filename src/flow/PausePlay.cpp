@@ -1,0 +1,34 @@
+#include "flow/PausePlay.h"
+
+#include "core/Heroes.h"
+#include "core/ObjectSwitches.h"
+#include "engine/AudioSystem.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "flow/Exit.h"
+
+void PausePlay::Fields(eng::FieldList<PausePlay>& f) {
+    f.field("pauseScreen", &PausePlay::pauseScreen)
+        .handler("Pause", &PausePlay::Pause)
+        .handler("Resume", &PausePlay::Resume)
+        .handler("MainMenu", &PausePlay::MainMenu);
+}
+
+void PausePlay::Awake() {
+    paused = false;
+    core::setShown(pauseScreen.get(), false);
+}
+
+void PausePlay::Pause() { paused = true; }
+void PausePlay::Resume() { paused = false; }
+void PausePlay::MainMenu() { eng::loadScene("MainScreen"); }
+
+void PausePlay::Update() {
+    core::setShown(pauseScreen.get(), paused);
+    // Every frame, so no other time scale survives in a level.
+    eng::Time::setTimeScale(paused ? 0.0f : 1.0f);
+    eng::audio::setPaused(paused);
+    if (auto* button = gameObject()->getComponent<eng::Button>())
+        button->interactable = !Exit::levelCleared && !core::anyHeroDead() && !paused;
+}

@@ -1,0 +1,236 @@
+#include "heroes/Controller2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Heroes.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+
+float Tan(float degrees) { return std::tan(degrees * eng::kDeg2Rad); }
+float Sin(float degrees) { return std::sin(degrees * eng::kDeg2Rad); }
+float Cos(float degrees) { return std::cos(degrees * eng::kDeg2Rad); }
+
+eng::RaycastHit2D Cast(Vec2 origin, Vec2 direction, float length, eng::LayerMask mask) {
+    return eng::physics2d::raycast(origin, direction, length, mask);
+}
+
+float TopOf(const eng::Collider2D& c) { return c.bounds().max.y; }
+
+}  // namespace
+
+void Controller2D::Fields(eng::FieldList<Controller2D>& f) {
+    BaseFields(f);
+    f.field("killClip", &Controller2D::killClip)
+        .field("lifeUpClip", &Controller2D::lifeUpClip)
+        .field("maxClimbAngle", &Controller2D::maxClimbAngle)
+        .field("maxDescendAngle", &Controller2D::maxDescendAngle)
+        .field("mewsel", &Controller2D::mewsel);
+}
+
+void Controller2D::Awake() {
+    RaycastController::Awake();
+    collisions.faceDir = 1;
+    audio_ = gameObject()->getComponent<eng::AudioSource>();
+    collectibles_ = eng::layers::mask({"Collectibles"});
+}
+
+void Controller2D::Update() {
+    if (carrotCount >= carrotsPerLife) {
+        lifeCount += 1;
+        if (audio_) audio_->playOneShot(lifeUpClip);
+        carrotCount = 0;
+    }
+}
+
+void Controller2D::OnTriggerEnter(eng::Collider2D& other) {
+    if (other.gameObject()->compareTag("Key")) keyNo += 1;
+}
+
+float Controller2D::SurfaceAngle(Vec2 normal) {
+    return std::acos(eng::clampf(normal.normalized().y, -1, 1)) * eng::kRad2Deg;
+}
+
+float Controller2D::Bottom() const { return collider->bounds().min.y; }
+
+void Controller2D::Move(Vec3 velocity, bool standingOnPlatform) {
+    if (velocity.x != 0) collisions.faceDir = velocity.x > 0 ? 1 : -1;
+    if (!collider) {
+        transform().translate(velocity);
+        return;
+    }
+    UpdateRaycastOrigins();
+    collisions.Reset();
+    collisions.velocityOld = velocity;
+
+    if (velocity.y < 0) DescendSlope(velocity);
+    HorizontalCollisions(velocity);
+    if (velocity.y != 0) VerticalCollisions(velocity);
+
+    transform().translate(velocity);
+    if (standingOnPlatform) collisions.below = true;
+}
+
+void Controller2D::HorizontalCollisions(Vec3& velocity) {
+    const float directionX = static_cast<float>(collisions.faceDir);
+    float rayLength = std::fabs(velocity.x) + skinWidth;
+    // Standing still still probes a little ahead, so a wall beside the hero
+    // is reported while it faces it.
+    if (std::fabs(velocity.x) < skinWidth) rayLength = 2 * skinWidth;
+
+    for (int i = 0; i < horizontalRayCount; ++i) {
+        Vec2 origin = directionX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
+        origin.y += horizontalRaySpacing * static_cast<float>(i);
+        eng::RaycastHit2D hit = Cast(origin, {directionX, 0}, rayLength, collisionMask);
+        // A ray from inside geometry must not pin the hero.
+        if (!hit || hit.distance == 0) continue;
+
+        const float slopeAngle = SurfaceAngle(hit.normal);
+        if (i == 0 && slopeAngle <= maxClimbAngle) {
+            if (collisions.descendingSlope) {
+                // A descent that runs into a rising slope is undone.
+                collisions.descendingSlope = false;
+                velocity = collisions.velocityOld;
+            }
+            float distanceToSlopeStart = 0;
+            if (slopeAngle != collisions.slopeAngleOld) {
+                distanceToSlopeStart = hit.distance - skinWidth;
+                velocity.x -= distanceToSlopeStart * directionX;
+            }
+            ClimbSlope(velocity, slopeAngle);
+            velocity.x += distanceToSlopeStart * directionX;
+        }
+
+        if (!collisions.climbingSlope || slopeAngle > maxClimbAngle) {
+            velocity.x = (hit.distance - skinWidth) * directionX;
+            rayLength = hit.distance;
+            if (collisions.climbingSlope) velocity.y = Tan(collisions.slopeAngle) * std::fabs(velocity.x);
+            if (!(mewsel && hit.gameObject()->compareTag("Wall"))) {
+                collisions.left = directionX == -1;
+                collisions.right = directionX == 1;
+            }
+        }
+    }
+}
+
+void Controller2D::ClimbSlope(Vec3& velocity, float slopeAngle) {
+    const float moveDistance = std::fabs(velocity.x);
+    const float climbVelocityY = Sin(slopeAngle) * moveDistance;
+    // Rising faster than the slope means jumping off it.
+    if (velocity.y > climbVelocityY) return;
+    velocity.y = climbVelocityY;
+    velocity.x = Cos(slopeAngle) * moveDistance * eng::sign(velocity.x);
+    collisions.below = true;
+    collisions.climbingSlope = true;
+    collisions.slopeAngle = slopeAngle;
+}
+
+void Controller2D::DescendSlope(Vec3& velocity) {
+    const float directionX = eng::sign(velocity.x);
+    Vec2 origin = directionX == -1 ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
+    eng::RaycastHit2D hit = Cast(origin, {0, -1}, eng::PhysicsWorld::kInfinity, collisionMask);
+    if (!hit) return;
+
+    const float slopeAngle = SurfaceAngle(hit.normal);
+    if (slopeAngle == 0 || slopeAngle > maxDescendAngle) return;
+    if (eng::sign(hit.normal.x) != directionX) return;  // the slope must fall away ahead
+    if (hit.distance - skinWidth > Tan(slopeAngle) * std::fabs(velocity.x)) return;  // too far above it
+
+    const float moveDistance = std::fabs(velocity.x);
+    velocity.x = Cos(slopeAngle) * moveDistance * eng::sign(velocity.x);
+    velocity.y -= Sin(slopeAngle) * moveDistance;
+    collisions.slopeAngle = slopeAngle;
+    collisions.descendingSlope = true;
+    collisions.below = true;
+}
+
+void Controller2D::VerticalCollisions(Vec3& velocity) {
+    const float directionY = eng::sign(velocity.y);
+    float rayLength = std::fabs(velocity.y) + skinWidth;
+
+    for (int i = 0; i < verticalRayCount; ++i) {
+        Vec2 origin = directionY == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
+        origin.x += verticalRaySpacing * static_cast<float>(i) + velocity.x;
+        eng::RaycastHit2D hit = Cast(origin, {0, directionY}, rayLength, collisionMask);
+        StompBelow(origin, rayLength);
+        PopBalloonBelow(origin, rayLength);
+
+        if (!hit) continue;
+        // One-way ledges let rays that move up, or start inside them, through.
+        const bool oneWay = hit.gameObject()->compareTag("Platform");
+        if (oneWay && (directionY == 1 || hit.distance == 0)) continue;
+
+        velocity.y = (hit.distance - skinWidth) * directionY;
+        rayLength = hit.distance;
+        if (collisions.climbingSlope)
+            velocity.x = velocity.y / Tan(collisions.slopeAngle) * eng::sign(velocity.x);
+        collisions.below = directionY == -1;
+        collisions.above = directionY == 1;
+    }
+
+    if (collisions.climbingSlope) {
+        // The slope may change within this move.
+        const float directionX = eng::sign(velocity.x);
+        rayLength = std::fabs(velocity.x) + skinWidth;
+        Vec2 origin = directionX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
+        origin.y += velocity.y;
+        eng::RaycastHit2D hit = Cast(origin, {directionX, 0}, rayLength, collisionMask);
+        if (hit) {
+            const float slopeAngle = SurfaceAngle(hit.normal);
+            if (slopeAngle != collisions.slopeAngle) {
+                velocity.x = (hit.distance - skinWidth) * directionX;
+                collisions.slopeAngle = slopeAngle;
+            }
+        }
+    }
+}
+
+void Controller2D::StompBelow(Vec2 origin, float rayLength) {
+    eng::RaycastHit2D hit = Cast(origin, {0, -1}, rayLength, enemyLayer);
+    if (!hit || core::anyHeroDead()) return;
+    eng::GameObject& other = *hit.gameObject();
+    const float bottom = Bottom() + skinWidth;
+
+    const bool stompable = !other.compareTag("DeadlyObject") && !other.compareTag("Boss") &&
+                           !other.compareTag("WaterEnemy");
+    if (stompable && bottom >= TopOf(*hit.collider)) {
+        KillEnemy(other);
+        Bounce();
+    }
+    if (other.compareTag("Boss")) {
+        auto* box = other.getComponent<eng::BoxCollider2D>();
+        // Strict: a hero exactly level with the boss's top does not hurt it.
+        if (box && bottom > TopOf(*box)) {
+            bossDamaged = true;
+            Bounce();
+        }
+    }
+}
+
+void Controller2D::PopBalloonBelow(Vec2 origin, float rayLength) {
+    eng::RaycastHit2D hit = Cast(origin, {0, -1}, rayLength, collectibles_);
+    if (!hit || !hit.gameObject()->compareTag("Baloon")) return;
+    if (Bottom() + skinWidth < TopOf(*hit.collider)) return;
+    Bounce();
+    if (auto* anim = hit.gameObject()->getComponent<eng::Animator>()) anim->setTrigger("pop");
+}
+
+void Controller2D::KillEnemy(eng::GameObject& enemy) {
+    score += killScore;
+    if (audio_) audio_->playOneShot(killClip);
+    if (auto* anim = enemy.getComponent<eng::Animator>()) anim->setTrigger("death");
+    if (auto* box = enemy.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
+    eng::destroy(&enemy, killDelay);
+}
+
+void Controller2D::Bounce() {
+    // A dying hero must not be thrown up again.
+    if (core::anyHeroDead()) return;
+    for (auto& hero : core::heroStates()) hero.state->velocity.y = hero.state->maxJumpVelocity / bounceShare;
+}

@@ -1,0 +1,373 @@
+#include "heroes/HeroMotor.h"
+
+#include <cmath>
+
+#include "controls/Direction.h"
+#include "controls/JumpButton.h"
+#include "controls/SprintButton.h"
+#include "controls/TornadoButton.h"
+#include "core/Motion.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "flow/PausePlay.h"
+#include "heroes/PlayerManager.h"
+#include "heroes/Tornado.h"
+
+namespace {
+
+using eng::Input::getKey;
+using eng::Input::getKeyDown;
+using eng::Input::getKeyUp;
+using eng::Key;
+
+eng::Vec2 Stick() {
+    eng::Joystick* j = PlayerManager::joystick.get();
+    return j ? j->value() : eng::Vec2{};
+}
+
+}  // namespace
+
+HeroMotor::HeroMotor(eng::Behaviour& hero, HeroState& state, const HeroProfile& profile)
+    : hero_(hero), state_(state), profile_(profile) {}
+
+// --- creation ----------------------------------------------------------------------
+
+bool HeroMotor::WaterStart() const {
+    eng::GameObject* pm = eng::find("PlayerManager");
+    return pm && LevelStartsInWater<PlayerManager>(*pm);
+}
+
+void HeroMotor::Awake() {
+    SprintButton::sprint = false;
+    state_.tornadoCreated = false;
+    // A level that starts in water keeps the flag the spawner set.
+    if (!WaterStart()) state_.inWater = false;
+    state_.isDead = false;
+    onSlope = sprinting = sliding = slopeSliding = false;
+    state_.velocity.x = 0;  // the vertical speed carries over
+    input = {};
+    Direction::dirLeft = Direction::dirRight = false;
+
+    maxJumpHeight = fullJumpHeight;
+    minJumpHeight = shortJumpHeight;
+    timeToJumpApex = jumpApexTime;
+    moveSpeed = runSpeed;
+
+    // Contacts can arrive in the physics step before the second creation step.
+    box_ = hero_.gameObject()->getComponent<eng::BoxCollider2D>();
+    anim = hero_.gameObject()->getComponent<eng::Animator>();
+}
+
+void HeroMotor::Start() {
+    eng::GameObject* g = hero_.gameObject();
+    renderer = g->getComponent<eng::SpriteRenderer>();
+    anim = g->getComponent<eng::Animator>();
+    controller = g->getComponent<Controller2D>();
+    box_ = g->getComponent<eng::BoxCollider2D>();
+
+    gravity = -2 * maxJumpHeight / (timeToJumpApex * timeToJumpApex);
+    state_.maxJumpVelocity = std::fabs(gravity) * timeToJumpApex;
+    state_.minJumpVelocity = std::sqrt(2 * std::fabs(gravity) * minJumpHeight);
+}
+
+// --- the frame ---------------------------------------------------------------------
+
+void HeroMotor::Update() {
+    if (!controller) return;
+    const float dt = eng::Time::deltaTime();
+    const CollisionInfo& collisions = controller->collisions;
+    eng::Vec3& velocity = state_.velocity;
+
+    ReadInput();
+    Face();
+    if (collisions.above || collisions.below) velocity.y = 0;
+    ExpireJumpRequest();
+    Jump();
+    // Letting go of jump early makes a lower jump.
+    if (getKeyUp(Key::Space) && velocity.y > state_.minJumpVelocity) velocity.y = state_.minJumpVelocity;
+
+    const float speed = moveSpeed;
+    const float smoothing = collisions.below ? accelerationTimeGrounded : accelerationTimeAirborne;
+    velocity.x = core::SmoothDamp(velocity.x, input.x * speed, velocityXSmoothing, smoothing, dt);
+    ApplyGravity(speed, dt);
+
+    controller->Move(velocity * dt, false);
+
+    Animate();
+    Slide(dt);
+    if (hooks.afterSlide) hooks.afterSlide();
+    if (profile_.sprints) Sprint(dt);
+    if (state_.isDead) {
+        // A dead hero still falls.
+        input.x = 0;
+        velocity.x = 0;
+    }
+    SendTornado();
+    if (hooks.afterWater) hooks.afterWater();
+}
+
+void HeroMotor::ReadInput() {
+    const eng::Vec2 stick = Stick();
+    if (!sliding && !slopeSliding && !state_.isDead) {
+        input.x = eng::Input::getAxisRaw("Horizontal");
+        if (stick.x >= stickPush || Direction::dirRight) input.x = 1;
+        else if (stick.x <= -stickPush || Direction::dirLeft) input.x = -1;
+    }
+    if (!state_.isDead) {
+        input.y = eng::Input::getAxisRaw("Vertical");
+        if (stick.y > stickPush || Direction::dirUp) input.y = 1;
+        else if (stick.y < -stickPush || Direction::dirDown) input.y = -1;
+    }
+}
+
+void HeroMotor::Face() {
+    bool left = input.x < 0, right = input.x > 0;
+    switch (profile_.facing) {
+        case Facing::Input:
+            break;
+        case Facing::JoystickNotDown:
+            if (Stick().y <= -stickHalf) left = right = false;
+            break;
+        case Facing::Arrows:
+            left = left && Direction::dirLeft;
+            right = right && Direction::dirRight;
+            break;
+    }
+    if (!left && !right) return;
+    const eng::Vec3 scale{left ? -1.0f : 1.0f, 1, 1};
+    // Unchanged scale: no need to move the collider and body again.
+    if (!hero_.transform().localScale().exactlyEquals(scale)) hero_.transform().setLocalScale(scale);
+}
+
+void HeroMotor::ExpireJumpRequest() {
+    // A request made in the air must not carry over to the landing.
+    if (state_.velocity.y >= 0 || JumpButton::canJump) return;
+    if (hooks.keepJumpRequest && hooks.keepJumpRequest()) return;
+    JumpButton::scaleJump = false;
+}
+
+void HeroMotor::Jump() {
+    if (!getKeyDown(Key::Space) && !JumpButton::scaleJump) return;
+    if (hooks.jumpRequested) hooks.jumpRequested();
+    if (!controller->collisions.below || state_.inWater) return;
+    slopeSliding = false;
+    state_.velocity.y = state_.maxJumpVelocity;
+}
+
+void HeroMotor::ApplyGravity(float speed, float dt) {
+    eng::Vec3& velocity = state_.velocity;
+    if (!state_.inWater) {
+        velocity.y += gravity * dt;
+    } else if (profile_.swimsWithGravity) {
+        // Set, not accumulated: a slow sink, and swimming at about running speed.
+        moveSpeed = swimSpeed;
+        velocity.y = speed * input.y + gravity * dt;
+    } else {
+        velocity.y = speed * input.y;
+    }
+}
+
+// --- after the move ----------------------------------------------------------------
+
+void HeroMotor::Animate() {
+    if (!anim) return;
+    const CollisionInfo& collisions = controller->collisions;
+    if (profile_.leans) {
+        if (input.x == 0) {
+            anim->setBool("moving", false);
+            anim->setBool("leaning", false);
+        } else if (collisions.left || collisions.right) {
+            anim->setBool("leaning", true);  // "moving" stays as it was
+        } else {
+            anim->setBool("leaning", false);
+            anim->setBool("moving", true);
+        }
+    } else {
+        anim->setBool("moving", input.x != 0);
+    }
+    if (profile_.sprints) anim->setBool("sprinting", sprinting);
+    anim->setFloat("velocity", state_.velocity.y);
+    if (!PausePlay::paused) anim->setBool("grounded", collisions.below);
+    anim->setBool("sliding", sliding);
+    anim->setBool("slopeSliding", slopeSliding);
+    anim->setBool("inWater", state_.inWater && !collisions.below);
+    if (hooks.animate) hooks.animate();
+}
+
+void HeroMotor::Slide(float dt) {
+    const CollisionInfo& collisions = controller->collisions;
+    eng::Vec3& velocity = state_.velocity;
+    if (state_.inWater) {
+        sliding = slopeSliding = false;
+        return;
+    }
+    const bool stickDown = Stick().y < -stickHalf;
+    const bool downHeld = getKey(Key::S) || stickDown || Direction::dirDown2;
+    const bool downPressed = getKeyDown(Key::S) || stickDown || Direction::dirDown2;
+    const bool free = collisions.below && !collisions.left && !collisions.right;
+
+    if (!(downHeld && free)) sliding = false;
+    else if (!onSlope) sliding = true;
+
+    if (onSlope) {
+        if (downPressed && free) {
+            input.x = 0;
+            sliding = false;
+            slopeSliding = true;
+        } else if (!collisions.below) {
+            slopeSliding = false;
+        }
+    }
+
+    if (sliding) {
+        ShapeCollider(profile_.sliding);
+    } else {
+        ShapeCollider(profile_.standing);
+        slideVelocity = velocity.x * input.x;
+    }
+
+    if (sliding) {
+        if (slideVelocity > slideStop) {
+            // Signed by the direction held, so a slide to the left mirrors one to the right.
+            velocity.x = slideVelocity * input.x;
+            slideVelocity -= slideDecay * dt;
+        } else {
+            // Run out: the hero stays low and still.
+            slideVelocity = 0;
+            velocity.x = 0;
+            input.x = 0;
+        }
+    }
+
+    if (!slopeSliding) {
+        slopeSlideVelocity = slopeSlideSpeed;
+    } else {
+        if (!onSlope) {
+            if (slopeSlideVelocity > slideStop) {
+                slopeSlideVelocity -= slopeSlideDecay * dt;
+            } else {
+                velocity.x = 0;
+                input.x = 0;
+                slopeSliding = false;
+            }
+        }
+        velocity.x = slopeSlideVelocity * slopeAngle;
+    }
+}
+
+void HeroMotor::ShapeCollider(const ColliderShape2D& shape) {
+    if (!box_) return;
+    if (box_->size() != shape.size) box_->setSize(shape.size);
+    if (box_->offset() != shape.offset) box_->setOffset(shape.offset);
+}
+
+void HeroMotor::Sprint(float dt) {
+    const CollisionInfo& collisions = controller->collisions;
+    const bool againstWall = collisions.left || collisions.right;
+    if (collisions.below && input.x != 0 && !againstWall && !state_.inWater) {
+        if (getKey(Key::LeftShift) || SprintButton::sprint) {
+            if (moveSpeed < sprintTopSpeed) moveSpeed += sprintAcceleration * dt;
+            if (moveSpeed > sprintingAbove) sprinting = true;
+        }
+        // Only the on-screen toggle keeps a sprint: shift alone is undone here.
+        if (getKeyUp(Key::LeftShift) || !SprintButton::sprint) {
+            moveSpeed = runSpeed;
+            sprinting = false;
+        }
+        return;
+    }
+    // Stopping, a wall or water ends a sprint; a jump does not.
+    if (sprinting && (input.x == 0 || againstWall || state_.inWater)) {
+        moveSpeed = runSpeed;
+        sprinting = false;
+    }
+}
+
+void HeroMotor::SendTornado() {
+    if (!state_.inWater || !(getKeyDown(Key::F) || TornadoButton::sendTornado)) return;
+    if (!state_.tornadoCreated) {
+        const bool facingRight = hero_.transform().localScale().x > 0;
+        Tornado::tornadoSpeed = facingRight ? tornadoSpeed : -tornadoSpeed;
+        if (!tornado.empty()) {
+            if (eng::GameObject* t = eng::instantiate(tornado, hero_.transform().position(), 0))
+                t->transform().setLocalScale({facingRight ? 1.0f : -1.0f, 1, 1});
+        }
+        hero_.startSequence("TornadoDelay", TornadoDelay());
+        state_.tornadoCreated = true;
+    }
+    // A request while a tornado is under way is used up all the same.
+    TornadoButton::sendTornado = false;
+}
+
+eng::Sequence HeroMotor::TornadoDelay() {
+    if (anim) anim->setBool("whirling", true);
+    co_await eng::Wait(whirlTime);
+    if (anim) anim->setBool("whirling", false);
+    co_await eng::Wait(tornadoCooldown);
+    state_.tornadoCreated = false;
+}
+
+// --- contacts ----------------------------------------------------------------------
+
+float HeroMotor::Bottom() const { return box_ ? box_->bounds().min.y : hero_.transform().position().y; }
+
+float HeroMotor::Top(const eng::Collision& collision) {
+    if (auto* box = collision.gameObject->getComponent<eng::BoxCollider2D>()) return box->bounds().max.y;
+    return collision.collider->bounds().max.y;
+}
+
+void HeroMotor::MakeTrigger(eng::GameObject& other) {
+    if (auto* box = other.getComponent<eng::BoxCollider2D>()) box->setIsTrigger(true);
+}
+
+void HeroMotor::Die() {
+    state_.isDead = true;
+    if (anim) anim->setTrigger("death");
+}
+
+void HeroMotor::KillEnemy(eng::GameObject& enemy) {
+    if (controller) controller->KillEnemy(enemy);
+}
+
+void HeroMotor::OnCollisionEnter(const eng::Collision& collision) {
+    eng::GameObject& other = *collision.gameObject;
+    if (other.compareTag("Enemy")) {
+        if (slopeSliding) {
+            KillEnemy(other);
+        } else if (FromSide(Bottom(), Top(collision))) {
+            Die();
+            MakeTrigger(other);
+        }
+    }
+    if (other.compareTag("DeadlyObject")) {
+        Die();
+        MakeTrigger(other);
+    }
+    if (other.compareTag("Boss") && FromSide(Bottom(), Top(collision))) Die();
+    if (other.compareTag("WaterEnemy")) Die();
+    if (other.compareTag("Border")) Die();
+}
+
+void HeroMotor::OnTriggerEnter(eng::Collider2D& other) {
+    if (!other.gameObject()->compareTag("Slope")) return;
+    onSlope = true;
+    sliding = false;
+    const float z = other.transform().rotationQuaternionZ();
+    if (z > 0) slopeAngle = 1;
+    else if (z < 0) slopeAngle = -1;
+}
+
+void HeroMotor::OnTriggerStay(eng::Collider2D& other) {
+    if (other.gameObject()->compareTag("Water")) state_.inWater = true;
+}
+
+void HeroMotor::OnTriggerExit(eng::Collider2D& other) {
+    if (other.gameObject()->compareTag("Slope")) onSlope = false;
+    if (other.gameObject()->compareTag("Water")) {
+        // Out of the water with a leap.
+        state_.inWater = false;
+        moveSpeed = runSpeed;
+        state_.velocity.y = state_.maxJumpVelocity;
+    }
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The motor the four heroes share: input from keyboard, joystick and the
+// on-screen buttons, the jump model, running, sprinting, sliding, swimming,
+// the water tornado and the deadly contacts. A hero behaviour owns one,
+// hands it its class-wide state and its profile row, and forwards its steps:
+//
+//   class Lopkin : public eng::Behaviour {
+//       HeroMotor motor{*this, state, heroProfiles::lopkin};
+//       void Update() override { motor.Update(); }
+//       ...
+//
+// A companion adds its ability through `hooks`.
+#include <functional>
+
+#include "engine/Animator.h"
+#include "engine/Assets.h"
+#include "engine/Behaviour.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Registry.h"
+#include "engine/SpriteRenderer.h"
+#include "heroes/Controller2D.h"
+#include "heroes/HeroProfile.h"
+#include "heroes/HeroState.h"
+
+// What a companion's ability adds to the shared frame; all optional.
+struct HeroHooks {
+    // While this holds, a jump request made in the air does not expire.
+    std::function<bool()> keepJumpRequest;
+    // A jump was asked for this frame; runs before the ordinary jump.
+    std::function<void()> jumpRequested;
+    // Between the slide step and the sprint step.
+    std::function<void()> afterSlide;
+    // Last step of the frame, after the water step.
+    std::function<void()> afterWater;
+    // At the end of the animations step: the ability's own parameters.
+    std::function<void()> animate;
+};
+
+class HeroMotor {
+public:
+    // The jump model, set in code: level data cannot change it.
+    static constexpr float fullJumpHeight = 2.2f;
+    static constexpr float shortJumpHeight = 1.75f;
+    static constexpr float jumpApexTime = 0.5f;
+    static constexpr float runSpeed = 2.5f;
+    static constexpr float swimSpeed = 1.5f;
+    static constexpr float sprintTopSpeed = 7;
+    static constexpr float sprintingAbove = 5;
+    static constexpr float sprintAcceleration = 5;  // per second
+    static constexpr float stickPush = 0.2f;        // joystick travel that counts as a direction
+    static constexpr float stickHalf = 0.5f;        // pulled down this far: slide, and companions do not turn
+    static constexpr float slideDecay = 6;          // per second
+    static constexpr float slideStop = 0.5f;
+    static constexpr float slopeSlideSpeed = 20;
+    static constexpr float slopeSlideDecay = 40;    // per second, once off the slope
+    static constexpr float sideHitMargin = 0.2f;    // how far below a top a touch counts as from the side
+    static constexpr float tornadoSpeed = 5;
+    static constexpr float whirlTime = 0.5f;
+    static constexpr float tornadoCooldown = 2;     // after the whirl
+
+    HeroMotor(eng::Behaviour& hero, HeroState& state, const HeroProfile& profile);
+    HeroMotor(const HeroMotor&) = delete;
+    HeroMotor& operator=(const HeroMotor&) = delete;
+
+    float maxJumpHeight = 0;
+    float minJumpHeight = 0;
+    float timeToJumpApex = 0;
+    float accelerationTimeAirborne = 0.2f;
+    float accelerationTimeGrounded = 0.01f;
+    float moveSpeed = 0;
+    float gravity = 0;
+    float velocityXSmoothing = 0;
+    eng::Ref<Controller2D> controller;
+    eng::Ref<eng::Animator> anim;
+    eng::Ref<eng::SpriteRenderer> renderer;
+    eng::Vec2 input;
+    bool sliding = false;
+    bool slopeSliding = false;
+    float slideVelocity = 0;
+    float slopeSlideVelocity = 0;
+    float slopeAngle = 0;  // +1 or -1: which way the last slope entered runs
+    bool onSlope = false;
+    bool sprinting = false;
+    eng::Prefab tornado;
+
+    HeroHooks hooks;
+
+    // The fields level data may set, registered on the hero class that holds
+    // the motor as `member`.
+    template <class Hero>
+    static void Fields(eng::FieldList<Hero>& f, HeroMotor Hero::*member) {
+        f.field("accelerationTimeAirborne", member, &HeroMotor::accelerationTimeAirborne)
+            .field("accelerationTimeGrounded", member, &HeroMotor::accelerationTimeGrounded)
+            .field("tornado", member, &HeroMotor::tornado);
+    }
+
+    // The hero's steps, forwarded by its behaviour.
+    void Awake();
+    void Start();
+    void Update();
+    void OnCollisionEnter(const eng::Collision& collision);
+    void OnTriggerEnter(eng::Collider2D& other);
+    void OnTriggerStay(eng::Collider2D& other);
+    void OnTriggerExit(eng::Collider2D& other);
+
+    // Pieces a companion's own rules use.
+    HeroState& state() { return state_; }
+    bool Grounded() const { return controller && controller->collisions.below; }
+    void Die();
+    void KillEnemy(eng::GameObject& enemy);
+    // Lowest y of the hero's box collider.
+    float Bottom() const;
+    // Highest y of the other object's box collider (or of the touched collider).
+    static float Top(const eng::Collision& collision);
+    // A touch from the side: the hero's bottom lies more than the margin below the top.
+    static bool FromSide(float heroBottom, float otherTop) { return heroBottom < otherTop - sideHitMargin; }
+    static void MakeTrigger(eng::GameObject& other);
+
+    // The spawner's "level starts in water" flag, read once its class has
+    // the field; a spawner without it starts on land.
+    template <class Spawner>
+    static bool LevelStartsInWater(eng::GameObject& spawner) {
+        if constexpr (requires(Spawner& s) { bool(s.waterStart); }) {
+            auto* s = spawner.getComponent<Spawner>();
+            return s && s->waterStart;
+        } else {
+            return false;
+        }
+    }
+
+private:
+    void ReadInput();
+    void Face();
+    void ExpireJumpRequest();
+    void Jump();
+    void ApplyGravity(float speed, float dt);
+    void Animate();
+    void Slide(float dt);
+    void Sprint(float dt);
+    void SendTornado();
+    eng::Sequence TornadoDelay();
+    void ShapeCollider(const ColliderShape2D& shape);
+    bool WaterStart() const;
+
+    eng::Behaviour& hero_;
+    HeroState& state_;
+    const HeroProfile& profile_;
+    eng::Ref<eng::BoxCollider2D> box_;
+};

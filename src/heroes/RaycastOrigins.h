@@ -1,0 +1,8 @@
+#pragma once
+// The four corners, just inside a collider, from which the movement rays start.
+#include "engine/Math.h"
+
+struct RaycastOrigins {
+    eng::Vec2 topLeft, topRight;
+    eng::Vec2 bottomLeft, bottomRight;
+};

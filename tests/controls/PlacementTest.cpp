@@ -1,0 +1,99 @@
+// Where the level's controls sit: the default layout on a first start, the
+// player's stored layout once "defaultNo" is set, and the opacity.
+#include "core/ControlLayout.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+using test::ControlsTest;
+
+struct Spot {
+    const char* object;
+    const char* keyX;
+    const char* keyY;
+    eng::Vec2 defaultPosition;
+};
+
+// The controls the player can move, with their keys and default spots.
+const Spot kSpots[] = {
+    {"JumpButton", "jumpPosX", "jumpPosY", {-160, 49.6001f}},
+    {"SprintButton", "sprintPosX", "sprintPosY", {-55.7998f, 149.7f}},
+    {"SpinButton", "spinPosX", "spinPosY", {-55.7998f, 149.7f}},
+    {"TornadoButton", "tornadoPosX", "tornadoPosY", {-55.7998f, 149.7f}},
+    {"LeftArrow", "leftDirPosX", "leftDirPosY", {-47.5f, -39.4f}},
+    {"RightArrow", "rightDirPosX", "rightDirPosY", {53.3f, -39.4f}},
+    {"DownArrow", "downDirPosX", "downDirPosY", {597.9001f, 11.1f}},
+};
+
+// Spin and tornado start hidden; they take their place when first shown.
+void showAll(eng::GameObject* controls) {
+    for (const char* name : {"SpinButton", "TornadoButton"})
+        controls->transform().find(name)->gameObject()->setActive(true);
+}
+
+TEST_F(ControlsTest, FirstStartPutsEveryControlAtItsDefaultSpotAtSixtyPercent) {
+    // Stored keys without "defaultNo" are not a layout.
+    eng::Preferences::setFloat("jumpPosX", 10);
+    eng::Preferences::setFloat("sliderValue", 1);
+    eng::GameObject* controls = touchControls();
+    on<eng::Image>("SpinButton")->color = {0.2f, 0.4f, 0.8f, 1};  // not shown yet
+    showAll(controls);
+    frames(1);
+    for (const Spot& s : kSpots) {
+        SCOPED_TRACE(s.object);
+        EXPECT_EQ(anchored(s.object), s.defaultPosition);
+        EXPECT_FLOAT_EQ(on<eng::Image>(s.object)->color.a, 0.6f);
+    }
+    EXPECT_EQ(on<eng::Image>("SpinButton")->color, (eng::Color{0.2f, 0.4f, 0.8f, 0.6f}));
+    EXPECT_FLOAT_EQ(on<eng::Image>("UpArrow")->color.a, 0.6f);
+}
+
+TEST_F(ControlsTest, StoredLayoutIsUsedOnceDefaultNoIsSet) {
+    float n = 0;
+    for (const Spot& s : kSpots) {
+        eng::Preferences::setFloat(s.keyX, 100 + n);
+        eng::Preferences::setFloat(s.keyY, 200 + n);
+        n += 10;
+    }
+    eng::Preferences::setFloat("sliderValue", 0.35f);
+    storeLayout(1);
+    eng::GameObject* controls = touchControls();
+    eng::Vec2 up = anchored("UpArrow");
+    showAll(controls);
+    frames(1);
+    n = 0;
+    for (const Spot& s : kSpots) {
+        SCOPED_TRACE(s.object);
+        EXPECT_EQ(anchored(s.object), (eng::Vec2{100 + n, 200 + n}));
+        EXPECT_FLOAT_EQ(on<eng::Image>(s.object)->color.a, 0.35f);
+        n += 10;
+    }
+    // The up arrow has no keys: it keeps its place but takes the opacity.
+    EXPECT_EQ(anchored("UpArrow"), up);
+    EXPECT_FLOAT_EQ(on<eng::Image>("UpArrow")->color.a, 0.35f);
+}
+
+TEST_F(ControlsTest, AnyNonZeroDefaultNoMeansStoredAndMissingKeysReadAsZero) {
+    storeLayout(-3);
+    touchControls();
+    frames(1);
+    EXPECT_EQ(anchored("JumpButton"), (eng::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(on<eng::Image>("JumpButton")->color.a, 0);
+}
+
+// The helper every control uses, the duck's fly button among them.
+TEST_F(ControlsTest, PlaceControlReadsTheSpotOfItsKeys) {
+    eng::GameObject* controls = touchControls();
+    eng::GameObject* fly = controls->transform().find("FlyButton")->gameObject();
+    core::placeControl(*fly, core::spot::fly);
+    EXPECT_EQ(anchored("FlyButton"), (eng::Vec2{-261.7f, 49.6001f}));
+    eng::Preferences::setFloat("flyPosX", -300);
+    eng::Preferences::setFloat("flyPosY", 80);
+    eng::Preferences::setFloat("sliderValue", 0.9f);
+    storeLayout(1);
+    core::placeControl(*fly, core::spot::fly);
+    EXPECT_EQ(anchored("FlyButton"), (eng::Vec2{-300, 80}));
+    EXPECT_FLOAT_EQ(on<eng::Image>("FlyButton")->color.a, 0.9f);
+}
+
+}  // namespace
