@@ -1,5 +1,7 @@
 #include "level/Heart.h"
 
+#include <algorithm>
+
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SpriteRenderer.h"
@@ -22,8 +24,10 @@ eng::Sequence Heart::Enable() {
 }
 
 void Heart::Update() {
-    // Only the hop moves it: whatever pushed it sideways is undone.
-    if (rb) rb->setVelocity({0, ySpeed});
+    // Only the hop moves it: whatever pushed it sideways is undone. Between
+    // hops it falls under its own gravity back onto its feet; holding it
+    // still there instead would let every hop lift it higher, out of reach.
+    if (rb) rb->setVelocity({0, ySpeed != 0 ? ySpeed : std::min(rb->velocity().y, 0.0f)});
     if (canFly) {
         startSequence("CanFly", CanFly());
         canFly = false;

@@ -75,8 +75,9 @@ TEST_F(Pickups, ACarrotHidesAndKeepsItsSound) {
 }
 
 TEST_F(Pickups, AHeartCannotBeTakenInItsFirstSecond) {
-    Hero({0, 0});
-    eng::GameObject* heart = Spawn("Heart", {0, 0});
+    Block("Ground", -3, 3, 0);
+    Hero({0, 0.6f});
+    eng::GameObject* heart = Spawn("Heart", {0, 0.22f});
     auto* box = Get<eng::BoxCollider2D>(heart);
     EXPECT_FALSE(box->enabled());
     EXPECT_FLOAT_EQ(Get<eng::Rigidbody2D>(heart)->gravityScale(), Heart::gravity);
@@ -113,7 +114,10 @@ TEST_F(Pickups, AHeartHopsInCyclesAndCannotBePushedSideways) {
         Seconds(s.at - now);
         now = s.at;
         EXPECT_FLOAT_EQ(heart->ySpeed, s.ySpeed) << "at " << s.at;
-        EXPECT_FLOAT_EQ(rb->velocity().y, s.ySpeed) << "at " << s.at;
+        if (s.ySpeed > 0)
+            EXPECT_FLOAT_EQ(rb->velocity().y, s.ySpeed) << "at " << s.at;
+        else
+            EXPECT_LE(rb->velocity().y, 0) << "at " << s.at;  // falling under gravity
         heights.push_back(g->transform().position().y);
     }
     EXPECT_GT(heights[5], heights[4]);  // it rises while it hops
@@ -123,6 +127,24 @@ TEST_F(Pickups, AHeartHopsInCyclesAndCannotBePushedSideways) {
     frames(1);
     EXPECT_FLOAT_EQ(rb->velocity().x, 0);
     EXPECT_FLOAT_EQ(g->transform().position().x, 0);
+}
+
+// Its feet stand on the ground, so its hops stay where it was put instead of
+// drifting up out of reach.
+TEST_F(Pickups, AHeartOnTheGroundHopsInPlace) {
+    Block("Ground", -3, 3, 0);
+    Hero({-2.5f, 0.5f});  // a hero near by does not shove it
+    eng::GameObject* g = Spawn("Heart", {0, 0.22f});
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 600; ++i) {
+        frames(1);
+        float y = g->transform().position().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    EXPECT_GT(lowest, 0.1f);
+    EXPECT_LT(highest, 1.2f);
+    EXPECT_GT(highest - lowest, 0.3f);  // it does hop
 }
 
 }  // namespace
