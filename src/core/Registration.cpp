@@ -11,6 +11,14 @@
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
 #include "core/ClassValues.h"
+#include "enemies/Baton.h"
+#include "enemies/Crab1.h"
+#include "enemies/Crab2.h"
+#include "enemies/CrabShell.h"
+#include "enemies/Guard.h"
+#include "enemies/Hedgehog.h"
+#include "enemies/Pumpkin.h"
+#include "enemies/Squirrel.h"
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Registry.h"
@@ -36,6 +44,8 @@
 #include "heroes/PowerBar.h"
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
+#include "level/Carrot.h"
+#include "level/Heart.h"
 
 namespace core {
 
@@ -74,6 +84,18 @@ void registerGame(eng::Registry& r) {
     r.add<SpinButton>("SpinButton");
     r.add<SprintButton>("SprintButton");
     r.add<TornadoButton>("TornadoButton");
+
+    r.add<Carrot>("Carrot");
+    r.add<Heart>("Heart");
+
+    r.add<Baton>("Baton");
+    r.add<Crab1>("Crab1");
+    r.add<Crab2>("Crab2");
+    r.add<CrabShell>("CrabShell");
+    r.add<Guard>("Guard");
+    r.add<Hedgehog>("Hedgehog");
+    r.add<Pumpkin>("Pumpkin");
+    r.add<Squirrel>("Squirrel");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);
