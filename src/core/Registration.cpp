@@ -11,6 +11,14 @@
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
 #include "core/ClassValues.h"
+#include "enemies/Baton.h"
+#include "enemies/Crab1.h"
+#include "enemies/Crab2.h"
+#include "enemies/CrabShell.h"
+#include "enemies/Guard.h"
+#include "enemies/Hedgehog.h"
+#include "enemies/Pumpkin.h"
+#include "enemies/Squirrel.h"
 #include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Registry.h"
@@ -29,9 +37,15 @@
 #include "flow/SoundButton.h"
 #include "flow/SoundManager.h"
 #include "flow/VerticalCameraTarget.h"
+#include "heroes/BunnyMask.h"
 #include "heroes/Controller2D.h"
 #include "heroes/Lopkin.h"
+#include "heroes/PlayerManager.h"
+#include "heroes/PowerBar.h"
 #include "heroes/Tornado.h"
+#include "heroes/TransformBall.h"
+#include "level/Carrot.h"
+#include "level/Heart.h"
 
 namespace core {
 
@@ -39,9 +53,13 @@ void registerGame(eng::Registry& r) {
     eng::registerEngineComponents(r);
     registerClassValues(r);
 
+    r.add<BunnyMask>("BunnyMask");
     r.add<Controller2D>("Controller2D");
     r.add<Lopkin>("Lopkin");
+    r.add<PlayerManager>("PlayerManager");
+    r.add<PowerBar>("PowerBar");
     r.add<Tornado>("Tornado");
+    r.add<TransformBall>("TransformBall");
 
     flow::registerSave(r);
     r.add<DeathManager>("DeathManager");
@@ -66,6 +84,18 @@ void registerGame(eng::Registry& r) {
     r.add<SpinButton>("SpinButton");
     r.add<SprintButton>("SprintButton");
     r.add<TornadoButton>("TornadoButton");
+
+    r.add<Carrot>("Carrot");
+    r.add<Heart>("Heart");
+
+    r.add<Baton>("Baton");
+    r.add<Crab1>("Crab1");
+    r.add<Crab2>("Crab2");
+    r.add<CrabShell>("CrabShell");
+    r.add<Guard>("Guard");
+    r.add<Hedgehog>("Hedgehog");
+    r.add<Pumpkin>("Pumpkin");
+    r.add<Squirrel>("Squirrel");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);

@@ -180,6 +180,10 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool on);
     bool destroyed() const { return destroyPending_; }
+    // When set, destroying an ancestor moves this object to the scene's top
+    // level (keeping its world pose) instead of destroying it too.
+    bool detachOnParentDestroy() const { return detachOnParentDestroy_; }
+    void setDetachOnParentDestroy(bool on) { detachOnParentDestroy_ = on; }
 
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
@@ -246,6 +250,7 @@ private:
     bool activeSelf_ = true;
     bool awoken_ = false;
     bool destroyPending_ = false;
+    bool detachOnParentDestroy_ = false;
     int transformListeners_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };

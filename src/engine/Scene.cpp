@@ -80,12 +80,15 @@ void Scene::destroy(GameObject* obj, float delay) {
         return;
     }
     // Destroying marks the whole hierarchy at once; it is freed at the end
-    // of the frame.
+    // of the frame. Children that asked to outlive it leave it first.
     obj->destroyPending_ = true;
     dead_.push_back(obj);
-    for (int i = 0; i < obj->transform().childCount(); ++i) {
-        GameObject* c = obj->transform().child(i)->gameObject();
-        if (!c->destroyPending_) destroy(c, 0);
+    std::vector<Transform*> children = obj->transform().children_;
+    for (Transform* t : children) {
+        GameObject* c = t->gameObject();
+        if (c->destroyPending_) continue;
+        if (c->detachOnParentDestroy_) t->setParent(nullptr, true);
+        else destroy(c, 0);
     }
 }
 

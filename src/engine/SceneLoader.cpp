@@ -4,6 +4,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Files.h"
+#include "engine/Physics.h"
 #include "engine/PrefabReader.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneData.h"
@@ -53,8 +54,41 @@ void SceneLoader::parseLayers(const std::string& text, const std::string& file) 
     layers::set(names);
 }
 
+void SceneLoader::loadPhysicsRules(const DataPath& file) {
+    auto bytes = readData(file);
+    parsePhysicsRules(bytes ? *bytes : "{}", file.path);
+}
+
+void SceneLoader::parsePhysicsRules(const std::string& text, const std::string& file) {
+    nlohmann::json j = PrefabReader::parseJson(text, file);
+    if (!j.is_object()) throw LoadError(file + ": expects {\"ignoreLayerCollisions\": [[\"A\", \"B\"], ...]}");
+    for (auto& [key, value] : j.items())
+        if (key != "ignoreLayerCollisions") throw LoadError(file + ": unknown key \"" + key + "\"");
+    std::vector<std::pair<int, int>> pairs;
+    if (j.contains("ignoreLayerCollisions")) {
+        const nlohmann::json& list = j["ignoreLayerCollisions"];
+        if (!list.is_array()) throw LoadError(file + ": ignoreLayerCollisions expects a list of layer pairs");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string at = file + ": ignoreLayerCollisions[" + std::to_string(i) + "]";
+            const nlohmann::json& pair = list[i];
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+                throw LoadError(at + ": expects two layer names, got " + pair.dump());
+            int a = layers::fromName(pair[0].get<std::string>());
+            int b = layers::fromName(pair[1].get<std::string>());
+            for (const auto& [name, layer] : {std::pair{pair[0], a}, std::pair{pair[1], b}})
+                if (layer < 0) throw LoadError(at + ": unknown layer " + name.dump());
+            pairs.emplace_back(a, b);
+        }
+    }
+    // Checked whole before anything changes, so a broken file leaves the rules as they were.
+    for (int a = 0; a < static_cast<int>(kMaxLayers); ++a)
+        for (int b = a; b < static_cast<int>(kMaxLayers); ++b) physics2d::ignoreLayerCollision(a, b, false);
+    for (auto [a, b] : pairs) physics2d::ignoreLayerCollision(a, b, true);
+}
+
 void SceneLoader::setUp() {
     loadLayers();
+    loadPhysicsRules();
     prefabs().setReader(PrefabReader::fromFolder({"prefabs/", FileOrigin::Assets}));
 }
 

@@ -12,12 +12,18 @@ namespace eng {
 
 class SceneLoader {
 public:
-    // Reads the layer table and points the template library at prefabs/.
+    // Reads the layer table and the layer collision rules, and points the
+    // template library at prefabs/.
     // Safe to call more than once.
     static void setUp();
     // layers.json: the list of layer names, index = position (32 at most).
     static void loadLayers(const DataPath& file = {"layers.json", FileOrigin::Assets});
     static void parseLayers(const std::string& text, const std::string& file);
+    // physics.json (optional): pairs of layers whose objects never collide
+    // nor touch, {"ignoreLayerCollisions": [["Enemy", "Enemy"], ...]}. The
+    // file is the whole table: pairs it does not name collide.
+    static void loadPhysicsRules(const DataPath& file = {"physics.json", FileOrigin::Assets});
+    static void parsePhysicsRules(const std::string& text, const std::string& file);
 
     // Throws LoadError naming the file, the object and the field.
     static std::unique_ptr<Scene> load(const std::string& nameOrPath);

@@ -85,7 +85,8 @@ void HeroMotor::Update() {
     ExpireJumpRequest();
     Jump();
     // Letting go of jump early makes a lower jump.
-    if (getKeyUp(Key::Space) && velocity.y > state_.minJumpVelocity) velocity.y = state_.minJumpVelocity;
+    if (!state_.isDead && getKeyUp(Key::Space) && velocity.y > state_.minJumpVelocity)
+        velocity.y = state_.minJumpVelocity;
 
     const float speed = moveSpeed;
     const float smoothing = collisions.below ? accelerationTimeGrounded : accelerationTimeAirborne;
@@ -148,6 +149,7 @@ void HeroMotor::ExpireJumpRequest() {
 }
 
 void HeroMotor::Jump() {
+    if (state_.isDead) return;  // a dead hero takes no input
     if (!getKeyDown(Key::Space) && !JumpButton::scaleJump) return;
     if (hooks.jumpRequested) hooks.jumpRequested();
     if (!controller->collisions.below || state_.inWater) return;

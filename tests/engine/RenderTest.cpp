@@ -280,10 +280,18 @@ TEST_F(Render, CameraBackgroundAndLetterboxBars) {
 // The same masks through a GPU renderer's custom blend modes, where the
 // platform offers one off-screen (skipped otherwise, and under sanitizers,
 // whose leak check trips over the GL driver).
+#if defined(__SANITIZE_ADDRESS__)
+#define LOPKIN_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOPKIN_UNDER_ASAN 1
+#endif
+#endif
+
 class RenderOnGpu : public test::RenderTest {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LOPKIN_UNDER_ASAN)
         GTEST_SKIP() << "GL drivers and the leak checker do not mix";
 #else
         if (!shootWindow()) GTEST_SKIP() << "no accelerated off-screen renderer here";

@@ -91,6 +91,14 @@ TEST_F(Contact, ADeadHeroIgnoresInputButFalls) {
     EXPECT_EQ(hero->motor.input.x, 0);
     EXPECT_NEAR(Bottom(hero), 0, 1e-3f);
     EXPECT_TRUE(ControllerOf(hero).collisions.below);
+
+    // On the ground now: a fresh press of the jump key does nothing either.
+    Release(Key::Space);
+    Step();
+    Tap(Key::Space);
+    Steps(10);
+    EXPECT_NEAR(Bottom(hero), 0, 1e-3f);
+    EXPECT_LE(Lopkin::state.velocity.y, 0);
 }
 
 TEST_F(Contact, FirstCreationStepResetsTheClassState) {

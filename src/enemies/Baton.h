@@ -1,0 +1,10 @@
+#pragma once
+// A guard's thrown baton: one push up and to the left, then gravity.
+#include "engine/Behaviour.h"
+
+class Baton : public eng::Behaviour {
+public:
+    static constexpr float throwX = -150, throwY = 250;
+
+    void Awake() override;
+};

@@ -1,0 +1,81 @@
+#include "enemies/Crab1.h"
+
+#include "core/Enemies.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Random.h"
+
+void Crab1::Fields(eng::FieldList<Crab1>& f) {
+    f.field("startPos", &Crab1::startPos).field("endPos", &Crab1::endPos).field("ground", &Crab1::ground);
+}
+
+void Crab1::Awake() {
+    anim = gameObject()->getComponent<eng::Animator>();
+    rb = gameObject()->getComponent<eng::Rigidbody2D>();
+    speed = walkSpeed;
+    moveRight = canMove = canJump = true;
+    canCollide = false;
+}
+
+void Crab1::Update() {
+    if (core::InEnemyDeath(anim.get())) {
+        if (rb) rb->setKinematic(true);
+        if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
+        canMove = false;
+    }
+
+    const float vy = rb ? rb->velocity().y : 0.0f;
+    if (anim) {
+        if (vy > 0) anim->setTrigger("jump");
+        else if (vy < drillSpeed) anim->setTrigger("drill");
+        else if (vy == 0 && canMove) anim->setTrigger("idle");
+    }
+
+    core::Face(transform(), moveRight);
+    core::PatrolStep(transform(), moveRight, endPos, startPos, speed);
+
+    if (canMove) {
+        speed = walkSpeed;
+        if (canJump) {
+            startSequence("Jump", Jump());
+            canJump = false;
+        }
+    } else {
+        speed = 0;
+        canCollide = true;
+    }
+}
+
+eng::Sequence Crab1::Jump() {
+    co_await eng::Wait(eng::Random::range(minJumpWait, maxJumpWait));
+    canMove = false;
+    if (rb) {
+        rb->setGravityScale(1);
+        rb->addForce({0, jumpForce});
+    }
+    co_await eng::Wait(jumpTime);
+}
+
+void Crab1::OnCollisionEnter(const eng::Collision& collision) {
+    if (!canCollide || !collision.gameObject->compareTag("Wall")) return;
+    if (ground) ground->setActive(false);
+    if (rb) {
+        // The contact comes as the crab meets the ground, before anything
+        // has stopped its fall: it lands here, then sinks slowly.
+        rb->setVelocity({rb->velocity().x, 0});
+        rb->setGravityScale(burrowGravity);
+    }
+    startSequence("Undrill", Undrill());
+}
+
+eng::Sequence Crab1::Undrill() {
+    co_await eng::Wait(burrowTime);
+    if (rb) {
+        rb->setGravityScale(1);
+        rb->addForce({0, jumpForce});
+    }
+    co_await eng::Wait(climbTime);
+    if (ground) ground->setActive(true);
+    canCollide = false;
+    canMove = true;
+    canJump = true;
+}

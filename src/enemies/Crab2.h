@@ -1,0 +1,33 @@
+#pragma once
+// The shell-throwing crab: patrols between two markers and, the first time
+// the hero stands in its sight line, throws a shell and patrols faster.
+#include "engine/Animator.h"
+#include "engine/Assets.h"
+#include "engine/Behaviour.h"
+#include "engine/Registry.h"
+
+class Crab2 : public eng::Behaviour {
+public:
+    static constexpr float walkSpeed = 1;
+    static constexpr float sightRange = 3;
+    static constexpr float throwTime = 0.1f;
+    static constexpr float angrySpeed = 3;  // after its throw
+
+    eng::Ref<eng::GameObject> startPos, endPos;
+    bool moveRight = true;
+    float speed = walkSpeed;
+    eng::Ref<eng::Animator> anim;
+    bool isCreated = false;
+    eng::Prefab shell;      // thrown while facing right
+    eng::Prefab shellLeft;  // thrown while facing left
+    bool playerFound = false;
+    bool canThrow = true;
+
+    static void Fields(eng::FieldList<Crab2>& f);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    eng::Sequence Throw();
+};

@@ -1,0 +1,23 @@
+#pragma once
+// A shell thrown by a crab: flies straight on at a steady speed, harmless
+// for its first moments so that it clears the crab.
+#include "engine/Behaviour.h"
+#include "engine/Registry.h"
+#include "engine/Rigidbody2D.h"
+
+class CrabShell : public eng::Behaviour {
+public:
+    static constexpr float flightSpeed = 5;
+    static constexpr float harmlessTime = 0.4f;
+
+    bool left = false;
+
+    static void Fields(eng::FieldList<CrabShell>& f);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    eng::Sequence Enable();
+    eng::Ref<eng::Rigidbody2D> rb_;
+};

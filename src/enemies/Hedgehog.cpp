@@ -1,0 +1,61 @@
+#include "enemies/Hedgehog.h"
+
+#include <string>
+
+#include "core/Enemies.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Engine.h"
+
+void Hedgehog::Fields(eng::FieldList<Hedgehog>& f) {
+    f.field("target", &Hedgehog::target,
+            [](const std::vector<eng::Vec3>& t) -> std::string {
+                if (t.size() > static_cast<size_t>(restWaypoint)) return "";
+                return "needs at least " + std::to_string(restWaypoint + 1) + " waypoints (it rests at waypoint " +
+                       std::to_string(restWaypoint) + "), got " + std::to_string(t.size());
+            })
+        .field("rolCol", &Hedgehog::rolCol)
+        .field("speed", &Hedgehog::speed);
+}
+
+void Hedgehog::Awake() {
+    anim_ = gameObject()->getComponent<eng::Animator>();
+    canRoll = true;
+}
+
+bool Hedgehog::AtRest() const {
+    return target.size() > static_cast<size_t>(restWaypoint) &&
+           eng::approxEqual(transform().position(), target[restWaypoint]);
+}
+
+void Hedgehog::Update() {
+    core::WaypointStep(transform(), target, current, speed);
+
+    if (AtRest()) {
+        if (anim_) anim_->setBool("rolling", false);
+        speed = 0;
+        if (canRoll) {
+            startSequence("RollLeft", RollLeft());
+            canRoll = false;
+        }
+    } else {
+        canRoll = true;
+        if (anim_) anim_->setBool("rolling", true);
+    }
+
+    auto* box = gameObject()->getComponent<eng::BoxCollider2D>();
+    if (core::InEnemyDeath(anim_.get())) {
+        speed = 0;
+        if (rolCol) eng::destroy(rolCol.get());
+        // Stays off as the defeat left it, even when it fell in a frame at rest.
+        if (box) box->setEnabled(false);
+    } else {
+        const bool rolling = speed != 0;
+        if (box) box->setEnabled(!rolling);
+        if (rolCol) rolCol->setActive(rolling);
+    }
+}
+
+eng::Sequence Hedgehog::RollLeft() {
+    co_await eng::Wait(restTime);
+    speed = rollSpeed;
+}

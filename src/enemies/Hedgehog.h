@@ -1,0 +1,31 @@
+#pragma once
+// The rolling hedgehog: rolls round its waypoints as a spiky ball and rests
+// for a while at waypoint 5, the only time it can be stomped.
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Behaviour.h"
+#include "engine/Registry.h"
+
+class Hedgehog : public eng::Behaviour {
+public:
+    static constexpr int restWaypoint = 5;
+    static constexpr float rollSpeed = 2;
+    static constexpr float restTime = 2;
+
+    std::vector<eng::Vec3> target;    // waypoints; at least six
+    eng::Ref<eng::GameObject> rolCol;  // the collider while rolling
+    float speed = rollSpeed;
+    int current = 0;
+    bool canRoll = true;
+
+    static void Fields(eng::FieldList<Hedgehog>& f);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    eng::Sequence RollLeft();
+    bool AtRest() const;
+    eng::Ref<eng::Animator> anim_;
+};

@@ -1,0 +1,54 @@
+#include "level/Heart.h"
+
+#include <algorithm>
+
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "heroes/Controller2D.h"
+
+void Heart::Fields(eng::FieldList<Heart>& f) { f.field("lifeUp", &Heart::lifeUp); }
+
+void Heart::Awake() {
+    if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
+    canFly = true;
+    rb = gameObject()->getComponent<eng::Rigidbody2D>();
+    if (rb) rb->setGravityScale(gravity);
+    ySpeed = 0;
+    startSequence("Enable", Enable());
+}
+
+eng::Sequence Heart::Enable() {
+    co_await eng::Wait(untouchable);
+    if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(true);
+}
+
+void Heart::Update() {
+    // Only the hop moves it: whatever pushed it sideways is undone. Between
+    // hops it falls under its own gravity back onto its feet; holding it
+    // still there instead would let every hop lift it higher, out of reach.
+    if (rb) rb->setVelocity({0, ySpeed != 0 ? ySpeed : std::min(rb->velocity().y, 0.0f)});
+    if (canFly) {
+        startSequence("CanFly", CanFly());
+        canFly = false;
+    }
+}
+
+eng::Sequence Heart::CanFly() {
+    co_await eng::Wait(restTime);
+    ySpeed = riseSpeed;
+    co_await eng::Wait(riseTime);
+    ySpeed = 0;
+    canFly = true;
+}
+
+void Heart::OnTriggerEnter(eng::Collider2D& other) {
+    if (!other.gameObject()->compareTag("Player")) return;
+    auto* box = gameObject()->getComponent<eng::BoxCollider2D>();
+    if (box && !box->enabled()) return;
+
+    if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
+    if (box) box->setEnabled(false);
+    Controller2D::lifeCount += 1;
+    if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(lifeUp);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A heart: one more life. It cannot be taken during its first second, and
+// it hops: every cycle it waits, rises, and sinks under a strong gravity.
+#include "engine/Assets.h"
+#include "engine/Behaviour.h"
+#include "engine/Registry.h"
+#include "engine/Rigidbody2D.h"
+
+class Heart : public eng::Behaviour {
+public:
+    static constexpr float gravity = 4;         // gravity scale of its body
+    static constexpr float untouchable = 1.0f;  // seconds without a collider
+    static constexpr float restTime = 0.3f;
+    static constexpr float riseTime = 0.5f;
+    static constexpr float riseSpeed = 2;
+
+    eng::Ref<eng::Rigidbody2D> rb;
+    bool canFly = true;
+    float ySpeed = 0;
+    eng::AudioClip lifeUp;
+
+    static void Fields(eng::FieldList<Heart>& f);
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(eng::Collider2D& other) override;
+
+private:
+    eng::Sequence Enable();
+    eng::Sequence CanFly();
+};
