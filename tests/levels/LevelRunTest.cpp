@@ -1,0 +1,73 @@
+// Scripted runs through whole levels, as the headless runner plays them: the
+// rabbit gets from the start to the exit without dying.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Heroes.h"
+#include "engine/AudioSystem.h"
+#include "engine/Headless.h"
+#include "engine/InputScript.h"
+#include "engine/Launcher.h"
+#include "engine/Random.h"
+#include "engine/SceneLoader.h"
+#include "flow/Exit.h"
+#include "tests/engine/ScratchDir.h"
+#include "tests/flow/FlowFixture.h"
+
+namespace {
+
+struct RunCase {
+    const char* level;
+    double seconds;  // the script is done well before this
+};
+
+class LevelRun : public ::testing::TestWithParam<RunCase> {
+protected:
+    LevelRun() {
+        core::registerGame(eng::registry());
+        test::resetPlayState();
+        eng::audio::setOutputEnabled(false);
+        eng::Random::seed(eng::kHeadlessSeed);
+    }
+    ~LevelRun() override { test::resetPlayState(); }
+    test::ScratchDir data_;  // no save file yet: the level's spawner writes one
+};
+
+TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
+    const RunCase& c = GetParam();
+    eng::Engine engine;
+    engine.setSceneFactory(eng::makeSceneFactory());
+    engine.loadSceneNow(c.level);
+
+    eng::HeadlessOptions run;
+    run.script = eng::InputScript::load(std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input");
+    run.seconds = c.seconds;
+    bool died = false, left = false;
+    double clearedAt = -1;
+    run.beforeFrame = [&](long frame) {
+        const double now = static_cast<double>(frame) / run.fps;
+        if (engine.scene().name() != c.level) {
+            left = true;
+            return;
+        }
+        died = died || core::anyHeroDead();
+        if (Exit::levelCleared && clearedAt < 0) clearedAt = now;
+        if (clearedAt >= 0 && now > clearedAt + 1) engine.quitRequested = true;
+    };
+    ASSERT_EQ(eng::runHeadless(engine, run), eng::kExitOk);
+    EXPECT_FALSE(died) << "the rabbit died on the way";
+    EXPECT_FALSE(left) << "the level was left before its exit";
+    EXPECT_GE(clearedAt, 0) << "the exit was not reached in " << c.seconds << " s";
+    if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values(RunCase{"1-1", 200}),
+                         [](const auto& info) {
+                             std::string n = info.param.level;
+                             for (char& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return "Level" + n;
+                         });
+
+}  // namespace
