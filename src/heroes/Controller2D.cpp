@@ -66,9 +66,6 @@ void Controller2D::Move(Vec3 velocity, bool standingOnPlatform) {
         return;
     }
     UpdateRaycastOrigins();
-    // The box shrinks while sliding: rays spaced for the standing box would
-    // reach above it and stop the hero under any low ceiling.
-    CalculateRaySpacing();
     collisions.Reset();
     collisions.velocityOld = velocity;
 

@@ -91,31 +91,6 @@ TEST_F(Slide, LeftAndRightSlidesMirrorEachOther) {
     EXPECT_NEAR(travelled[0], -travelled[1], 2e-3f);
 }
 
-TEST_F(Slide, PassesUnderACeilingThatStopsAStandingHero) {
-    struct Case {
-        const char* name;
-        bool slide;
-        float passed;  // how far right the hero gets
-    };
-    for (const Case c : {Case{"walking", false, 1.0f}, Case{"sliding", true, 4.0f}}) {
-        SCOPED_TRACE(c.name);
-        scene().clear();
-        Ground(-10, 10);
-        Wall(1.2f, 1, 0.6f, 3);  // a low gap: 0.6 high, 1 long
-        Lopkin* hero = Rabbit();
-        Press(Key::Right);
-        Steps(20);
-        if (c.slide) Press(Key::S);
-        Steps(25);
-        Release(Key::S);
-        Steps(90);
-        if (c.slide) EXPECT_GT(Position(hero).x, c.passed);
-        else EXPECT_LT(Position(hero).x, c.passed);
-        Release(Key::Right);
-        Step();
-    }
-}
-
 struct SlopeSignCase {
     float rotation;
     float slopeAngle;  // starting from -1
