@@ -33,15 +33,15 @@ std::optional<std::string> readSoundFile(const std::string& path) {
 
 // Length of a WAV in seconds, or nullopt when SDL cannot read it.
 std::optional<double> wavSeconds(const std::string& bytes) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 len = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &len)) return std::nullopt;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &data, &len)) return std::nullopt;
     SDL_FreeWAV(data);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
-    return static_cast<double>(len / static_cast<Uint32>(frameBytes)) / spec.freq;
+    int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0) return std::nullopt;
+    return static_cast<double>(len / static_cast<Uint32>(frameBytes)) / wav.freq;
 }
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
