@@ -105,6 +105,22 @@ protected:
         return r;
     }
 
+    // The death screen's iris: a red hero at (1, 0) under a black cover that
+    // a disc mask opens around him, and a blue badge at (-4, 3) drawn after
+    // the masked cover. Returns the iris.
+    eng::GameObject* irisOverHero() {
+        sprite("Hero", "red", {1, 0});
+        auto* cover = sprite("BlackOut", "black", {0, 0}, 10, "Overlay");
+        cover->drawSize = {40, 40};
+        cover->setMask(eng::MaskInteraction::VisibleOutsideMask);
+        auto* iris = scene().createObject("Iris");
+        iris->transform().setPosition({1, 0, 0});
+        iris->addComponent<eng::SpriteMask>()->sprite.name = "disc";
+        scene().activate(iris);
+        sprite("Badge", "blue", {-4, 3}, 20, "Overlay");
+        return iris;
+    }
+
     // Draws the scene at w×h and reads the picture back.
     void shoot(int w = 400, int h = 300) {
         std::string path = (std::filesystem::temp_directory_path() /

@@ -102,16 +102,7 @@ TEST_F(Render, SortingLayerThenOrderDecidesWhatIsOnTop) {
 }
 
 TEST_F(Render, IrisMaskLeavesAHoleWhereTheHeroStands) {
-    sprite("Hero", "red", {1, 0});
-    auto* cover = sprite("BlackOut", "black", {0, 0}, 10, "Overlay");
-    cover->drawSize = {40, 40};
-    cover->setMask(eng::MaskInteraction::VisibleOutsideMask);
-    auto* iris = scene().createObject("Iris");
-    iris->transform().setPosition({1, 0, 0});
-    iris->addComponent<eng::SpriteMask>()->sprite.name = "disc";
-    scene().activate(iris);
-    // Drawn after the masked cover: stays on top of it.
-    sprite("Badge", "blue", {-4, 3}, 20, "Overlay");
+    auto* iris = irisOverHero();  // the badge is drawn after the masked cover: on top
     shoot();
     EXPECT_TRUE(near(at({1, 0}), kRed));         // the hero in the hole
     EXPECT_TRUE(near(at({1.8f, 0}), sky()));     // the world around him, still in the hole
@@ -300,15 +291,7 @@ protected:
 };
 
 TEST_F(RenderOnGpu, IrisMaskLeavesAHoleWhereTheHeroStands) {
-    sprite("Hero", "red", {1, 0});
-    auto* cover = sprite("BlackOut", "black", {0, 0}, 10, "Overlay");
-    cover->drawSize = {40, 40};
-    cover->setMask(eng::MaskInteraction::VisibleOutsideMask);
-    auto* iris = scene().createObject("Iris");
-    iris->transform().setPosition({1, 0, 0});
-    iris->addComponent<eng::SpriteMask>()->sprite.name = "disc";
-    scene().activate(iris);
-    sprite("Badge", "blue", {-4, 3}, 20, "Overlay");
+    irisOverHero();
     ASSERT_TRUE(shootWindow());
     EXPECT_TRUE(masksOnGpu);
     EXPECT_TRUE(near(at({1, 0}), kRed));
