@@ -21,6 +21,7 @@
 #include "heroes/Whirlan.h"
 #include "tests/engine/Fixture.h"
 #include "tests/engine/ScratchDir.h"
+#include "tests/flow/SaveFixture.h"
 
 namespace test {
 
@@ -32,7 +33,7 @@ struct TemplateMark : eng::Behaviour {
 
 // The save record in file order: keyNo, stageNo, levelNo, companionNo,
 // transformNo, carrotCount, lifeCount, score.
-using Record = std::array<int, 8>;
+using Record = Values;  // the save record's eight members in file order
 
 inline Record MakeRecord(int transformNo, int companionNo) { return {0, 1, 1, companionNo, transformNo, 0, 3, 0}; }
 
@@ -75,14 +76,7 @@ protected:
     // Writes the record to the save file, as a holder does.
     static void WriteSave(const Record& r) {
         SaveManager holder;
-        holder.keyNo = r[0];
-        holder.stageNo = r[1];
-        holder.levelNo = r[2];
-        holder.companionNo = r[3];
-        holder.transformNo = r[4];
-        holder.carrotCount = r[5];
-        holder.lifeCount = r[6];
-        holder.score = r[7];
+        fill(holder, r);
         ASSERT_TRUE(SaveData::SaveGame(holder));
     }
     static GameData SavedRecord() {
