@@ -21,9 +21,11 @@
 #include "engine/Canvas.h"
 #include "engine/CommandLine.h"
 #include "engine/EventTrigger.h"
+#include "engine/Launcher.h"
 #include "engine/Image.h"
 #include "engine/Pointer.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Settings.h"
 #include "engine/Text.h"
@@ -36,6 +38,7 @@
 #include "flow/SaveData.h"
 #include "heroes/Controller2D.h"
 #include "tests/engine/AudioFixture.h"
+#include "tests/engine/ScratchDir.h"
 #include "tests/flow/SaveFixture.h"
 
 namespace test {
@@ -55,6 +58,20 @@ inline void resetPlayState() {
     eng::Settings::useText("");
     eng::setCommandLine(eng::CommandLine{});
 }
+
+// The game as the headless runner plays it, over the real scenes and levels:
+// registered, silent, seeded as a headless run is, with a data folder of its
+// own (no save file, no preferences) and the play state reset around it.
+struct HeadlessGame {
+    HeadlessGame() {
+        core::registerGame(eng::registry());
+        resetPlayState();
+        eng::audio::setOutputEnabled(false);
+        eng::Random::seed(eng::kHeadlessSeed);
+    }
+    ~HeadlessGame() { resetPlayState(); }
+    ScratchDir data;
+};
 
 // An animator controller with the parameters the flow sets, for objects
 // whose animators the tests watch.

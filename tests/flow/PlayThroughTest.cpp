@@ -13,18 +13,14 @@
 
 #include "core/Heroes.h"
 #include "engine/Adverts.h"
-#include "engine/AudioSystem.h"
 #include "engine/Headless.h"
 #include "engine/InputScript.h"
-#include "engine/Launcher.h"
 #include "engine/Preferences.h"
-#include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "flow/IntroManager.h"
 #include "flow/PausePlay.h"
 #include "flow/SaveData.h"
-#include "tests/engine/ScratchDir.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -52,15 +48,7 @@ void PrintTo(const Arrival& a, std::ostream* os) {
 
 class PlayThrough : public ::testing::Test {
 protected:
-    PlayThrough() {
-        core::registerGame(eng::registry());
-        test::resetPlayState();
-        eng::audio::setOutputEnabled(false);
-        eng::Random::seed(eng::kHeadlessSeed);
-    }
-    ~PlayThrough() override { test::resetPlayState(); }
-
-    test::ScratchDir data_;  // no save file and no preferences yet
+    test::HeadlessGame game_;  // no save file and no preferences yet
 };
 
 TEST_F(PlayThrough, NewGameToGameOverAndAWatchedAdvertBackIntoTheLevel) {

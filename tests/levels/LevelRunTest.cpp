@@ -5,14 +5,10 @@
 #include <string>
 
 #include "core/Heroes.h"
-#include "engine/AudioSystem.h"
 #include "engine/Headless.h"
 #include "engine/InputScript.h"
-#include "engine/Launcher.h"
-#include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "flow/Exit.h"
-#include "tests/engine/ScratchDir.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -24,14 +20,7 @@ struct RunCase {
 
 class LevelRun : public ::testing::TestWithParam<RunCase> {
 protected:
-    LevelRun() {
-        core::registerGame(eng::registry());
-        test::resetPlayState();
-        eng::audio::setOutputEnabled(false);
-        eng::Random::seed(eng::kHeadlessSeed);
-    }
-    ~LevelRun() override { test::resetPlayState(); }
-    test::ScratchDir data_;  // no save file yet: the level's spawner writes one
+    test::HeadlessGame game_;  // no save file yet: the level's spawner writes one
 };
 
 TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
