@@ -6,7 +6,7 @@
 
 namespace core {
 
-inline void AddClamped(int32_t& counter, int32_t amount) {
+inline void addClamped(int32_t& counter, int32_t amount) {
     const int64_t sum = int64_t{counter} + int64_t{amount};
     if (sum > std::numeric_limits<int32_t>::max()) counter = std::numeric_limits<int32_t>::max();
     else if (sum < std::numeric_limits<int32_t>::min()) counter = std::numeric_limits<int32_t>::min();

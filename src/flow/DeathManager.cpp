@@ -68,7 +68,7 @@ void DeathManager::deathStep() {
     showOverlay();
     eng::GameObject* hero = eng::findWithTag("Player");
     if (closeOn(hero) && canGetData) {
-        core::AddClamped(Controller2D::lifeCount, -1);
+        core::addClamped(Controller2D::lifeCount, -1);
         if (SaveManager* save = holder()) save->SaveLife();
         startSequence("Restart", Restart());
         canGetData = false;

@@ -44,14 +44,14 @@ void Controller2D::Awake() {
 
 void Controller2D::Update() {
     if (carrotCount >= carrotsPerLife) {
-        core::AddClamped(lifeCount, 1);
+        core::addClamped(lifeCount, 1);
         if (audio_) audio_->playOneShot(lifeUpClip);
         carrotCount = 0;
     }
 }
 
 void Controller2D::OnTriggerEnter(eng::Collider2D& other) {
-    if (other.gameObject()->compareTag("Key")) core::AddClamped(keyNo, 1);
+    if (other.gameObject()->compareTag("Key")) core::addClamped(keyNo, 1);
 }
 
 float Controller2D::SurfaceAngle(Vec2 normal) {
@@ -223,7 +223,7 @@ void Controller2D::PopBalloonBelow(Vec2 origin, float rayLength) {
 }
 
 void Controller2D::KillEnemy(eng::GameObject& enemy) {
-    core::AddClamped(score, killScore);
+    core::addClamped(score, killScore);
     if (audio_) audio_->playOneShot(killClip);
     if (auto* anim = enemy.getComponent<eng::Animator>()) anim->setTrigger("death");
     if (auto* box = enemy.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);

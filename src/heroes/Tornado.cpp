@@ -17,7 +17,7 @@ void Tornado::Awake() {
 void Tornado::OnCollisionEnter(const eng::Collision& collision) {
     eng::GameObject& enemy = *collision.gameObject;
     if (!enemy.compareTag("WaterEnemy")) return;
-    core::AddClamped(Controller2D::score, Controller2D::killScore);
+    core::addClamped(Controller2D::score, Controller2D::killScore);
     if (auto* box = enemy.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
     if (auto* body = enemy.getComponent<eng::Rigidbody2D>()) {
         body->setConstraints(eng::Constraints::None);

@@ -14,8 +14,8 @@ void Carrot::OnTriggerEnter(eng::Collider2D& other) {
     // Two contacts reported in the same step must not count the carrot twice.
     if (box && !box->enabled()) return;
 
-    core::AddClamped(Controller2D::carrotCount, 1);
-    core::AddClamped(Controller2D::score, carrotScore);
+    core::addClamped(Controller2D::carrotCount, 1);
+    core::addClamped(Controller2D::score, carrotScore);
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(carrotClip);
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
     if (box) box->setEnabled(false);

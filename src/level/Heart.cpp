@@ -50,6 +50,6 @@ void Heart::OnTriggerEnter(eng::Collider2D& other) {
 
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
     if (box) box->setEnabled(false);
-    core::AddClamped(Controller2D::lifeCount, 1);
+    core::addClamped(Controller2D::lifeCount, 1);
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(lifeUp);
 }
