@@ -14,7 +14,7 @@ void Carrot::OnTriggerEnter(eng::Collider2D& other) {
     if (box && !box->enabled()) return;
 
     Controller2D::carrotCount += 1;
-    Controller2D::score += carrotScore;
+    Controller2D::score += kCarrotScore;
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(carrotClip);
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
     if (box) box->setEnabled(false);
