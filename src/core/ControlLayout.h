@@ -33,20 +33,20 @@ struct ControlSpot {
 };
 
 namespace spot {
-inline constexpr ControlSpot jump{"jumpPosX", "jumpPosY", {-160.0f, 49.6001f}};
+inline constexpr ControlSpot kJump{"jumpPosX", "jumpPosY", {-160.0f, 49.6001f}};
 // Sprint, spin and tornado share one spot: only one of them shows at a time.
-inline constexpr ControlSpot sprint{"sprintPosX", "sprintPosY", {-55.7998f, 149.7f}};
-inline constexpr ControlSpot spin{"spinPosX", "spinPosY", {-55.7998f, 149.7f}};
-inline constexpr ControlSpot tornado{"tornadoPosX", "tornadoPosY", {-55.7998f, 149.7f}};
-inline constexpr ControlSpot leftDir{"leftDirPosX", "leftDirPosY", {-47.5f, -39.4f}};
-inline constexpr ControlSpot rightDir{"rightDirPosX", "rightDirPosY", {53.3f, -39.4f}};
-inline constexpr ControlSpot downDir{"downDirPosX", "downDirPosY", {597.9001f, 11.1f}};
-inline constexpr ControlSpot fly{"flyPosX", "flyPosY", {-261.7f, 49.6001f}};
+inline constexpr ControlSpot kSprint{"sprintPosX", "sprintPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot kSpin{"spinPosX", "spinPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot kTornado{"tornadoPosX", "tornadoPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot kLeftDir{"leftDirPosX", "leftDirPosY", {-47.5f, -39.4f}};
+inline constexpr ControlSpot kRightDir{"rightDirPosX", "rightDirPosY", {53.3f, -39.4f}};
+inline constexpr ControlSpot kDownDir{"downDirPosX", "downDirPosY", {597.9001f, 11.1f}};
+inline constexpr ControlSpot kFly{"flyPosX", "flyPosY", {-261.7f, 49.6001f}};
 }  // namespace spot
 
 // The eight movable controls in the order their keys are saved.
 inline constexpr std::array<ControlSpot, 8> kControlSpots = {
-    spot::jump, spot::sprint, spot::spin, spot::tornado, spot::leftDir, spot::rightDir, spot::downDir, spot::fly};
+    spot::kJump, spot::kSprint, spot::kSpin, spot::kTornado, spot::kLeftDir, spot::kRightDir, spot::kDownDir, spot::kFly};
 
 // The player has saved a layout ("defaultNo" is not 0).
 bool usesStoredLayout();

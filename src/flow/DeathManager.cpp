@@ -58,7 +58,7 @@ bool DeathManager::closeOn(eng::GameObject* hero) {
     if (!mask) return true;
     eng::Transform& t = mask->transform();
     if (hero) t.setPosition(hero->transform().position());
-    t.setLocalScale(core::MoveTowards(t.localScale(), {0, 0, 0}, kCloseSpeed * eng::Time::deltaTime()));
+    t.setLocalScale(core::moveTowards(t.localScale(), {0, 0, 0}, kCloseSpeed * eng::Time::deltaTime()));
     return eng::approxEqual(t.localScale(), eng::Vec3{0, 0, 0});
 }
 

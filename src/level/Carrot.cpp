@@ -15,7 +15,7 @@ void Carrot::OnTriggerEnter(eng::Collider2D& other) {
     if (box && !box->enabled()) return;
 
     core::addClamped(Controller2D::carrotCount, 1);
-    core::addClamped(Controller2D::score, carrotScore);
+    core::addClamped(Controller2D::score, kCarrotScore);
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(carrotClip);
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
     if (box) box->setEnabled(false);

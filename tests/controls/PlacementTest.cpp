@@ -140,13 +140,13 @@ TEST_F(ControlsTest, AnUnusableStoredLayoutStillGivesUsableControls) {
 TEST_F(ControlsTest, PlaceControlReadsTheSpotOfItsKeys) {
     eng::GameObject* controls = touchControls();
     eng::GameObject* fly = controls->transform().find("FlyButton")->gameObject();
-    core::placeControl(*fly, core::spot::fly);
+    core::placeControl(*fly, core::spot::kFly);
     EXPECT_EQ(anchored("FlyButton"), (eng::Vec2{-261.7f, 49.6001f}));
     eng::Preferences::setFloat("flyPosX", -300);
     eng::Preferences::setFloat("flyPosY", 80);
     eng::Preferences::setFloat("sliderValue", 0.9f);
     storeLayout(1);
-    core::placeControl(*fly, core::spot::fly);
+    core::placeControl(*fly, core::spot::kFly);
     EXPECT_EQ(anchored("FlyButton"), (eng::Vec2{-300, 80}));
     EXPECT_FLOAT_EQ(on<eng::Image>("FlyButton")->color.a, 0.9f);
 }

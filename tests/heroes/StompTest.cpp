@@ -108,8 +108,8 @@ TEST_P(LandingLevel, EnemiesWithinTheSkinBossesStrictlyAbove) {
     scene().activate(g);
     // Level means exactly level: step through nearby heights until bottom +
     // skin lands on the top.
-    float y = 1.5f + GetParam().gap - RaycastController::skinWidth;
-    auto gap = [&] { return box->bounds().min.y + RaycastController::skinWidth - 1.0f; };
+    float y = 1.5f + GetParam().gap - RaycastController::kSkinWidth;
+    auto gap = [&] { return box->bounds().min.y + RaycastController::kSkinWidth - 1.0f; };
     g->transform().setPosition({0, y});
     for (int i = 0; i < 8 && GetParam().gap == 0 && gap() != 0; ++i) {
         y = std::nextafter(y, gap() < 0 ? 10.0f : -10.0f);

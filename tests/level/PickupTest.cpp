@@ -56,7 +56,7 @@ TEST_F(Pickups, ACarrotHidesAndKeepsItsSound) {
     eng::GameObject* hero = Hero({0, 0});
     frames(3);
     EXPECT_EQ(Controller2D::carrotCount, 1);
-    EXPECT_EQ(Controller2D::score, Carrot::carrotScore);
+    EXPECT_EQ(Controller2D::score, Carrot::kCarrotScore);
     EXPECT_FALSE(Get<eng::SpriteRenderer>(carrot)->enabled());
     EXPECT_FALSE(Get<eng::BoxCollider2D>(carrot)->enabled());
     auto* audio = Get<eng::AudioSource>(carrot);
@@ -103,7 +103,7 @@ TEST_F(Pickups, AHeartCannotBeTakenInItsFirstSecond) {
     eng::GameObject* heart = Spawn("Heart", {0, 0.22f});
     auto* box = Get<eng::BoxCollider2D>(heart);
     EXPECT_FALSE(box->enabled());
-    EXPECT_FLOAT_EQ(Get<eng::Rigidbody2D>(heart)->gravityScale(), Heart::gravity);
+    EXPECT_FLOAT_EQ(Get<eng::Rigidbody2D>(heart)->gravityScale(), Heart::kGravity);
 
     Seconds(0.95f);
     EXPECT_FALSE(box->enabled());
