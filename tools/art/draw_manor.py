@@ -334,7 +334,8 @@ def shelf(end=None):
     b += path(f"M{x0 + 4} 7 L{x1 - 4} 7", stroke=light, sw=3, cap="round")
     # Brackets under the shelf.
     for bx in ((30, 70) if end is None else ((70,) if end == "left" else (30,))):
-        b += path(f"M{bx - 5} 20 L{bx + 5} 20 L{bx + 5} 26 Q{bx + 5} 44 {bx - 2} 52 L{bx - 5} 52 Z", fill=GOLD[1], stroke=INK, sw=2.5)
+        b += path(f"M{bx - 12} 20 L{bx + 12} 20 L{bx + 12} 24 Q{bx + 2} 28 {bx - 4} 42 L{bx - 12} 42 Z", fill=GOLD[1], stroke=INK, sw=3)
+        b += path(f"M{bx - 9} 23 L{bx + 6} 23", stroke=GOLD[0], sw=2.5, cap="round")
     if end == "left":
         b += path(f"M{x1 + 5} 2 L{x0 + 4} 2 Q{x0} 2 {x0} 6 L{x0} 16 Q{x0} 20 {x0 + 4} 20 L{x1 + 5} 20", stroke=INK, sw=W4)
     elif end == "right":
@@ -625,7 +626,7 @@ def throne():
         b += path(f"M{x - 7} {y} L{x} {y - 9} L{x + 7} {y} L{x} {y + 9} Z", fill=GOLD[0])
     # Gold trim and the crest.
     b += path("M40 80 Q40 20 120 14 Q200 20 200 80", stroke=GOLD[0], sw=7, cap="round")
-    hat = chain(T(120, 18), S(1.15))
+    hat = chain(T(120, 46), S(1.3))
     pic = Picture(w, h)
     dv.hat_shapes(pic, hat)
     b += pic.svg().split("\n", 1)[1].rsplit("</svg>", 1)[0]
@@ -644,7 +645,7 @@ def banner():
     b += path("M14 14 L96 14 L96 236 L55 206 L14 236 Z", fill=PLUM[0], stroke=INK, sw=W4)
     b += path("M80 18 L80 220", stroke=PLUM[1], sw=10) + path("M24 18 L24 220", stroke=PLUM[2], sw=4)
     b += path("M14 40 L96 40", stroke=GOLD[0], sw=5)
-    hat = chain(T(55, 134), S(1.15))
+    hat = chain(T(55, 132), S(1.25))
     pic = Picture(w, h)
     dv.hat_shapes(pic, hat)
     b += circle(55, 118, 34, CARPET[0], INK, 3.5)
