@@ -32,8 +32,8 @@ def quadle_idle(i):
 
 def quadle_run(i):
     ph = i / 8 * TAU
-    near, far = stride(i, 8, 10.0, 8.0, ground=-3.0, back=-1.0)
-    return duck.pose(hip=(-2.0, -28.0 + 1.8 * math.cos(2 * ph)), tilt=10.0, head_rot=-7.0,
+    near, far = stride(i, 8, 13.0, 11.0, ground=-3.0, back=-1.0)
+    return duck.pose(hip=(-2.0, -30.0 + 1.8 * math.cos(2 * ph)), tilt=10.0, head_rot=-7.0,
                      squash=(1.0 + 0.02 * math.cos(2 * ph), 1.0 - 0.03 * math.cos(2 * ph)),
                      foot_near=near, foot_far=(far[0] + 5, far[1] - 1, far[2]),
                      wing_near=(150 + 22 * math.sin(2 * ph), 0.5), wing_far=(140 + 22 * math.sin(2 * ph + 0.6), 0.45),
@@ -160,7 +160,7 @@ def mewsel_run(i):
                     squash=(1.0 + 0.02 * math.cos(2 * ph), 1.0 - 0.03 * math.cos(2 * ph)),
                     foot_near=(near[0], near[1], near[2] * 0.5), foot_far=(far[0] + 6, far[1], far[2] * 0.5),
                     arm_near=-45 * math.cos(ph) + 15, arm_far=45 * math.cos(ph) + 10,
-                    tail=(45.0, 8 * math.sin(2 * ph), 0.85), ear_near=8.0, ear_far=8.0,
+                    tail=(45.0, 4 * math.sin(2 * ph), 0.85), ear_near=8.0, ear_far=8.0,
                     extras=(("dust", 50, 0.8),) if i in (2, 6) else ())
 
 
