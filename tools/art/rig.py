@@ -154,8 +154,9 @@ class Shape:
 class Picture:
     """Groups drawn in order; each group is outlined as one silhouette."""
 
-    def __init__(self, width, height, pivot=None, comment=""):
+    def __init__(self, width, height, pivot=None, comment="", outline=OUTLINE):
         self.width, self.height, self.pivot, self.comment = width, height, pivot, comment
+        self.outline = outline  # drawn under the fills, so half of it shows
         self.layers = []   # ("group", [Shape]) or ("raw", str)
 
     def group(self, shapes):
@@ -179,7 +180,7 @@ class Picture:
                 continue
             outl = [s.outline_svg() for s in item if s.outline]
             if outl:
-                lines.append(f'  <g stroke="{INK}" stroke-width="{OUTLINE}" stroke-linejoin="round">'
+                lines.append(f'  <g stroke="{INK}" stroke-width="{self.outline}" stroke-linejoin="round">'
                              + "".join(outl) + "</g>")
             fills = []
             for s in item:
