@@ -189,3 +189,52 @@ def when(parameter, mode=None, value=None):
     if value is not None:
         c["value"] = value
     return c
+
+
+# ---------------------------------------------------------------- tiles
+def wave(y, amp, x0=0, x1=100):
+    """A gentle edge across a tile, level at both borders (period 50 px) so
+    neighbours meet at the same height."""
+    w = (x1 - x0) / 4
+    d = f"C{fmt(x0 + w * 0.4)} {fmt(y)} {fmt(x0 + w * 0.6)} {fmt(y - amp)} {fmt(x0 + w)} {fmt(y - amp)} "
+    d += f"C{fmt(x0 + w * 1.4)} {fmt(y - amp)} {fmt(x0 + w * 1.6)} {fmt(y)} {fmt(x0 + w * 2)} {fmt(y)} "
+    d += f"C{fmt(x0 + w * 2.4)} {fmt(y)} {fmt(x0 + w * 2.6)} {fmt(y - amp)} {fmt(x0 + w * 3)} {fmt(y - amp)} "
+    d += f"C{fmt(x0 + w * 3.4)} {fmt(y - amp)} {fmt(x0 + w * 3.6)} {fmt(y)} {fmt(x1)} {fmt(y)}"
+    return d
+
+
+def svg_doc(w, h, note, body, pivot=None):
+    piv = f' data-pivot="{fmt(pivot[0])} {fmt(pivot[1])}"' if pivot else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(w)}" height="{fmt(h)}" viewBox="0 0 {fmt(w)} {fmt(h)}"{piv}>\n'
+            f"  <!-- {note} -->\n" + "\n".join("  " + b for b in body if b) + "\n</svg>\n")
+
+
+def tileset(name, folder, tiles):
+    """Writes assets/levels/stage1/NAME.tsj, an image-collection tileset.
+    tiles: (sprite, width, height, tag or None, shapes); a shape is a box
+    (x, y, w, h) in the picture's pixels, or a list of polygon points."""
+    entries = []
+    for i, (sprite_name, w, h, tag, shapes) in enumerate(tiles):
+        t = {"id": i, "image": f"../../art/{folder}/{sprite_name}.svg", "imageheight": h, "imagewidth": w}
+        if shapes:
+            objs = []
+            for k, s in enumerate(shapes, 1):
+                if isinstance(s, list):
+                    objs.append({"height": 0, "id": k, "name": "", "polygon": [{"x": x, "y": y} for x, y in s],
+                                 "rotation": 0, "type": "", "visible": True, "width": 0, "x": 0, "y": 0})
+                else:
+                    x, y, bw, bh = s
+                    objs.append({"height": bh, "id": k, "name": "", "rotation": 0, "type": "", "visible": True,
+                                 "width": bw, "x": x, "y": y})
+            t["objectgroup"] = {"draworder": "index", "name": "", "objects": objs, "opacity": 1, "type": "objectgroup",
+                                "visible": True, "x": 0, "y": 0}
+        if tag:
+            t["type"] = tag
+        entries.append(t)
+    data = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0, "name": name,
+            "spacing": 0, "tilecount": len(entries), "tiledversion": "1.8.2",
+            "tileheight": max(t["imageheight"] for t in entries), "tilewidth": max(t["imagewidth"] for t in entries),
+            "tiles": entries, "type": "tileset", "version": "1.8"}
+    with open(os.path.join(ROOT, "assets", "levels", "stage1", name + ".tsj"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
