@@ -18,7 +18,7 @@ DIR = "bosses/captain"
 TAU = 2 * math.pi
 W, H = 240, 260
 HIP = (120.0, 216.0)
-PIVOT = (0.5, 99 / H)      # the middle of his box: 1.3 wide, 1.7 high, feet 0.85 below
+PIVOT = (0.5, 93 / H)      # the middle of his box: 1.3 wide, 1.7 high, its bottom at his soles
 
 SKIN = Mat("#B98A6A", "#94684E", "#A8795C", "#D8B092")
 PAD = Mat("#EBCDAE", "#CDA683", "#DDBA98", "#FFF0DC")

@@ -157,10 +157,11 @@ def key_door(open_):
         # The two leaves swung open, seen edge on against the jambs.
         pic.group([pth(T(0, 0), "M 40 100 L 58 112 L 58 244 L 40 250 Z", WOOD, (48, 170), 8, light=False),
                    pth(T(0, 0), "M 160 100 L 142 112 L 142 244 L 160 250 Z", WOOD_DARK, (152, 170), 8, light=False)])
+        # Each key sits in its socket: only its bow shows, turned to open.
         for x, y in SOCKETS:
-            m = chain(T(x, y), R(-60), S(0.24), T(-35, -2))
-            pic.raw(disc((x, y), 10, BRASS.base, INK, 3))
-            pic.group([key_shape(m, chunky=True)], SMALL * 0.85 / 0.24)
+            pic.raw(disc((x, y), 10, BRASS.base, INK, 3) + glow(x, y, 14, "#FFE98A", 0.35))
+            pic.group([pth(T(x, y), "M 0 -9 A 9 9 0 1 1 0 9 A 9 9 0 1 1 0 -9 Z M 3.5 0 A 3.5 3.5 0 1 0 -3.5 0 A 3.5 3.5 0 1 0 3.5 0 Z",
+                           GOLD, (0, 0), 8, light_at=(-3.5, -4), light_size=1.6)], SMALL * 0.85)
     else:
         stones = []
         rows = [(100, 44, 250)]

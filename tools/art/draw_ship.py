@@ -137,7 +137,7 @@ def cabin(kind):
 def ledge(width):
     """A whole ledge for the arena's named ledges: a plank on two brackets."""
     h = 56
-    pic = Picture(width, h, (0.5, 1 - 22 / h), f"A ledge {width / 100:g} units wide; its top is 0.22 above the pivot (the middle of its 0.44-high box).", PROP)
+    pic = Picture(width, h, (0.5, 1 - 18 / h), f"A ledge {width / 100:g} units wide; its plank is 0.32 high, centred on the pivot.", PROP)
     pic.group([pth(T(0, 0), poly([(14, 30), (40, 30), (18, 54)]), Mat(IRON.base, IRON.shade), (22, 38), 6, light=False),
                pth(T(0, 0), poly([(width - 14, 30), (width - 40, 30), (width - 18, 54)]), Mat(IRON.base, IRON.shade), (width - 22, 38), 6, light=False)])
     pic.group([pth(T(0, 0), rrect(4, 2, width - 8, 32, 6), WOOD, (width / 2, 18), 14, light=False)])
