@@ -64,7 +64,7 @@ URCHIN_SIZE = 80
 
 def urchin(i):
     """A sea urchin creeping on its tube feet; its spines ripple."""
-    pic = Picture(URCHIN_SIZE, URCHIN_SIZE, None, f"The sea urchin: frame {i}. The surface it crawls on is under its feet, 0.3 below the centre.", SMALL)
+    pic = Picture(URCHIN_SIZE, URCHIN_SIZE, None, f"The sea urchin: frame {i}. The surface it crawls on is under its feet, 0.32 below the centre.", SMALL)
     c = (40, 40)
     feet = []
     for k, x in enumerate((26, 40, 54)):
