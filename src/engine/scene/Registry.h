@@ -35,6 +35,8 @@ struct FieldInfo {
     FieldKind kind;
     bool list = false;                          // a std::vector of the kind
     std::function<void*(Component&)> address;  // the member in an instance
+    // For lists: the addresses of the elements (not for lists of bools).
+    std::function<std::vector<void*>(void*)> elements;
     // For Component references: the component of the wanted type on an
     // object, and typed access to the Ref<T> (or std::vector<Ref<T>>) member.
     std::function<Component*(GameObject*)> componentOf;
@@ -125,6 +127,12 @@ private:
         f.kind = detail::KindOf<E>::kind;
         f.list = detail::ElementOf<M>::list;
         f.address = std::move(address);
+        if constexpr (detail::ElementOf<M>::list && !std::is_same_v<E, bool>)
+            f.elements = [](void* addr) {
+                std::vector<void*> out;
+                for (auto& e : *static_cast<M*>(addr)) out.push_back(&e);
+                return out;
+            };
         if constexpr (detail::KindOf<E>::kind == FieldKind::Component) {
             using C = typename detail::RefTarget<E>::type;
             f.componentOf = [](GameObject* g) -> Component* { return g ? g->getComponent<C>() : nullptr; };

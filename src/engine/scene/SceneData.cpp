@@ -216,12 +216,12 @@ void applyField(Component& c, const std::string& field, const json& value,
         if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
 }
 
-json fieldValue(Component& c, const std::string& field) {
-    const TypeInfo* info = registry().find(c.typeName());
-    const FieldInfo* f = info ? info->field(field) : nullptr;
-    if (!f || f->list) return nullptr;
-    void* a = f->address(c);
-    switch (f->kind) {
+namespace {
+
+// One value of a field's kind at a; references in lists are null (their
+// element type is not known here).
+json valueAt(const FieldInfo& f, void* a, bool inList) {
+    switch (f.kind) {
         case FieldKind::Bool: return *static_cast<bool*>(a);
         case FieldKind::Int: return *static_cast<int*>(a);
         case FieldKind::Float: return *static_cast<float*>(a);
@@ -238,11 +238,38 @@ json fieldValue(Component& c, const std::string& field) {
             return g ? json(g->name()) : json(nullptr);
         }
         case FieldKind::Component: {
-            Component* comp = f->getRef(a);
+            Component* comp = inList ? nullptr : f.getRef(a);
             return comp ? json(comp->gameObject()->name()) : json(nullptr);
         }
     }
     return nullptr;
+}
+
+json valueOf(const FieldInfo& f, Component& c) {
+    void* a = f.address(c);
+    if (!f.list) return valueAt(f, a, false);
+    if (!f.elements) return nullptr;
+    json out = json::array();
+    for (void* e : f.elements(a)) out.push_back(valueAt(f, e, true));
+    return out;
+}
+
+}  // namespace
+
+json fieldValue(Component& c, const std::string& field) {
+    const TypeInfo* info = registry().find(c.typeName());
+    const FieldInfo* f = info ? info->field(field) : nullptr;
+    return f ? valueOf(*f, c) : json(nullptr);
+}
+
+ComponentDesc describe(Component& c, const std::type_info& type) {
+    const TypeInfo* info = registry().find(std::type_index(type));
+    if (!info) throw LoadError(std::string("no component class is registered for ") + type.name());
+    ComponentDesc d;
+    d.type = info->name;
+    for (const FieldInfo& f : info->fields)
+        if (f.kind != FieldKind::Object && f.kind != FieldKind::Component) d.fields[f.name] = valueOf(f, c);
+    return d;
 }
 
 namespace {
