@@ -207,7 +207,62 @@ def frames_scene(out, rows=None, zoom=1.6, ground=True):
     return scene("Frames", objs)
 
 
+SKATER_ROWS = [
+    ["skater-ride-1", "skater-ride-2", "skater-rise-1", "skater-rise-2", "skater-climb-1", "skater-climb-2", "skater-throw-1"],
+    ["skater-throw-2", "skater-descend-1", "skater-descend-2", "skater-stunned", "skater-hit", "skater-death-1", "skater-death-2"],
+]
+
+
+def skater_frames(out):
+    return frames_scene(out, SKATER_ROWS, zoom=1.0, ground=False)
+
+
+# The arena: cells of the half-pipe, x from the left deck, y from the floor row.
+ARENA_ROWS = [
+    "LDl.........rDR",
+    "PPv.........VPP",
+    "PPPb......./PPP",
+    "PPPPb...../PPPP",
+    "PPPPf_-_-_nPPPP",
+]
+# The skater's ten track points, in units from the arena's bottom-left.
+TRACK = [(9.61, 1.7), (11.3, 3.29), (11.3, 5.7), (11.25, 3.24), (9.71, 1.7),
+         (5.39, 1.7), (3.7, 3.29), (3.7, 5.7), (3.75, 3.24), (5.29, 1.7)]
+
+
+def arena_scene(out):
+    legend = {
+        "L": "skate-deck-left", "D": "skate-deck", "R": "skate-deck-right", "l": "skate-coping-left", "r": "skate-coping-right",
+        "v": "skate-vert-left", "V": "skate-vert-right", "P": "skate-panel", "F": "skate-fill",
+        "b": "skate-bank-down", "/": "skate-bank-up", "f": "skate-bank-down-foot", "n": "skate-bank-up-foot",
+        "_": "skate-floor", "-": "skate-floor-2",
+    }
+    objs = [camera(7.5, 4.2, 4.3), {"prefab": "TownBackground", "name": "TownBackground", "position": [0, 0]}]
+    for x, y, name in grid_from(ARENA_ROWS, legend):
+        objs.append(on_cell(f"{name} {x},{y}", x, y, name, 0))
+    for x, y, name in ((0.4, 5, "skate-floodlight"), (14.6, 5, "skate-floodlight"), (1.0, 5, "skate-rail"),
+                       (14.0, 5, "skate-rail"), (7.5, 1, "skate-cone")):
+        objs.append(standing(f"{name} {x}", x, y, name, -2))
+    objs.append(standing("graffiti", 13.7, 3.0, "skate-graffiti", 1))
+    for i, (x, y) in enumerate(TRACK):
+        objs.append(obj(f"point {i}", (x, y), "fx-circle", 9, scale=[0.06, 0.06], color="#FF4FA0"))
+    ghosts = [
+        ((7.0, 1.7), "skater-ride-2", [1, 1]), ((10.5, 2.5), "skater-rise-1", [1, 1]),
+        ((11.3, 4.5), "skater-climb-1", [1, 1]), ((11.3, 5.7), "skater-throw-2", [1, 1]),
+        ((10.5, 2.45), "skater-descend-1", [1, 1]), ((8.4, 1.7), "skater-ride-1", [-1, 1]),
+        ((4.5, 2.5), "skater-rise-2", [-1, 1]), ((3.72, 4.4), "skater-climb-2", [-1, -1]),
+        ((3.7, 5.7), "skater-throw-1", [-1, 1]),
+    ]
+    for i, (pos, sprite, sc) in enumerate(ghosts):
+        objs.append(obj(f"ghost {i}", pos, sprite, 6 + i % 2, scale=sc, color=[1, 1, 1, 0.9 if i in (0, 3) else 0.55]))
+    objs.append(standing("anvil", 9.8, 6.2, "anvil", 8))
+    objs.append(standing("hero", 6.2, 1.0, "lopkin-idle-1", 8))
+    return scene("Arena", objs)
+
+
 SHEETS = {
+    "art-stage3-skatepark": arena_scene,
+    "art-stage3-skater": skater_frames,
     "art-stage3-throwers": frames_scene,
     "art-stage3-town": street_scene,
     "art-stage3-tiles": tiles_scene,
