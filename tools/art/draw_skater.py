@@ -26,7 +26,7 @@ OUT = os.path.join(REPO, "assets", "art", "bosses", "skater")
 ANIMATORS = os.path.join(REPO, "assets", "animators")
 
 SIZE = 210          # the canvas, px; the pivot is its middle
-RIDE = 70           # from the pivot down to the bottom of the wheels
+RIDE = 67.5         # from the pivot to the board's line; the wheels reach 0.7 below it
 FUR = Mat("#A3A0B0", "#7E7A8E", "#908CA0", "#CFCCDA")
 FUR_DARK = Mat("#5C5466", "#463F4F", "#514959")
 MUZZLE = Mat("#FFF6E6", "#E9DCC8", "#F4EBDB", "#FFFFFF")
@@ -189,7 +189,7 @@ def arm(pic, torso, shoulder, spec, mat, hand, board):
         elbow = ((sh[0] + end[0]) / 2, (sh[1] + end[1]) / 2)
     pic.raw(limb([sh, elbow, end], mat, 9))
     if hand == "anvil":
-        am = chain(T(*end), R(-30), S(0.9))
+        am = chain(T(*end), R(-60), S(0.75))
         pic.group(anvil_shapes(am))
         pic.raw(anvil_details(am))
     pic.group([Shape(T(*end), FUR_DARK, ellipse=(0, 0, 6.2, 6.2), light=False)])

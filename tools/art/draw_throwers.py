@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The town's throwers and what they throw: the anvil rat, the bucket dog,
-the can dog in its dustbin, the bucket man, the thrown bucket and the anvil,
-with their animator controllers.
+the can dog in its dustbin, the bucket man and the thrown bucket, with
+their animator controllers.
 
     python3 tools/art/draw_throwers.py      # from the repository root
 
-Writes assets/art/enemies/<name>/*.svg, assets/art/traps/anvil.svg and
-assets/animators/{AnvilRat,BucketDog,CanDog,BucketMan,Bucket}.json.
+Writes assets/art/enemies/<name>/*.svg and
+assets/animators/{AnvilRat,BucketDog,CanDog,BucketMan,Bucket}.json. The
+anvil itself is stage 1's sprite `anvil`.
 Enemies face left at scale +1 (the game mirrors them to face right).
 """
 import json
@@ -22,11 +23,9 @@ import draw_town  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 ENEMIES = os.path.join(REPO, "assets", "art", "enemies")
-TRAPS = os.path.join(REPO, "assets", "art", "traps")
 ANIMATORS = os.path.join(REPO, "assets", "animators")
 TAU = 2 * math.pi
 
-STEEL = Mat("#6E7786", "#4F5766", "#5E6676", "#A3ACB9")
 TIN = Mat("#B9C6CF", "#8797A3", "#A0AFBA", "#E4ECF1")
 TIN_DARK = Mat("#8797A3", "#6A7986", "#788895")
 WATER = Mat("#7CCBEF", "#4DB8E8", "#62C1EC", "#E6F8FF")
@@ -66,28 +65,22 @@ def brow(p, w, angle, width=2.6):
 
 
 # ------------------------------------------------------------------ the anvil
-
-ANVIL_PATH = ("M -32 -15 L -14 -16 L 28 -16 L 28 -7 L 14 -5 L 12 4 L 20 6 L 20 14 L -14 14 L -14 6 "
-              "L -6 4 L -8 -5 L -14 -7 Q -24 -9 -32 -15 Z")
+# Drawn like stage 1's `anvil` sprite (the thrown object), so the one a
+# rat carries or the skater swings is the one that flies: the same outline,
+# horn to the right, the same iron.
+IRON = Mat("#6F6B7A", "#4D4958", "#5E5A69", "#A29EAE")
+ANVIL_PATH = ("M -36 -22 L 20 -22 Q 38 -22 38 -16 Q 24 -14 18 -8 L 10 0 L 16 12 L 24 12 L 24 22 L -24 22 "
+              "L -24 12 L -16 12 L -10 0 L -20 -8 Q -34 -10 -36 -16 Z")
 
 
 def anvil_shapes(m):
-    return [Shape(m, STEEL, path=ANVIL_PATH, center=(2, -2), size=14, light=False)]
+    return [Shape(m, IRON, path=ANVIL_PATH, center=(0, 0), size=16, light=False)]
 
 
 def anvil_details(m):
-    out = ink_path("M -12 -6.5 L 26 -6.5", m, width=2.2)
-    out += ink_path("M -24 -13 L -4 -13.5", m, width=3, color=STEEL.light)
-    out += ink_path("M 2 -13.5 L 16 -13.5", m, width=3, color=STEEL.light)
+    out = ink_path("M -30 -18 L 16 -18", m, width=3, color=IRON.light)
+    out += ink_path("M -6 4 L 6 4", m, width=2.4, color=IRON.shade)
     return out
-
-
-def anvil_sprite():
-    pic = Picture(70, 40, comment="An anvil, horn to the left; thrown by the anvil rat and the skater.")
-    m = chain(T(36, 22))
-    pic.group(anvil_shapes(m))
-    pic.raw(anvil_details(m))
-    return pic
 
 
 # ------------------------------------------------------------------ the anvil rat
@@ -162,7 +155,7 @@ def rat(carry, phase, throw=None, dead=False, walk=True):
     pic.group([Shape(chain(body, T(-7, 4)), RAT_BELLY, ellipse=(0, 0, 11, 14), outline=False, light=False)])
     # The anvil rides on his back.
     if carry:
-        am = chain(T(*apply(body, (14, -33))), R(lean * 0.5 + 8 + 3 * step), S(1.0))
+        am = chain(T(*apply(body, (16, -36))), R(lean * 0.5 + 8 + 3 * step), S(0.9))
         pic.group(anvil_shapes(am))
         pic.raw(anvil_details(am))
     # Near leg.
@@ -584,7 +577,6 @@ def json_compact(data):
 
 def main():
     out = lambda folder, name, pic: write(os.path.join(ENEMIES, folder, name + ".svg"), pic.svg())
-    write(os.path.join(TRAPS, "anvil.svg"), anvil_sprite().svg())
     for i in range(4):
         out("anvil-rat", f"anvil-rat-walk-{i + 1}", rat(True, i / 4))
         out("anvil-rat", f"anvil-rat-empty-{i + 1}", rat(False, i / 4))

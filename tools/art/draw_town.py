@@ -441,6 +441,10 @@ def facades(solid):
         text = texts[n]
         sh = shapes[n][0]
         veil = sh[1] if sh[0] == "poly" else SQUARE
+        if n == "town-roof-left":
+            veil = [(0, 2), (100, 2), (100, 100), (12, 100), (12, 31), (0, 31)]
+        elif n == "town-roof-right":
+            veil = [(0, 2), (100, 2), (100, 31), (88, 31), (88, 100), (0, 100)]
         inner = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
         inner = inner.split("-->", 1)[1] if "<!--" in inner else inner
         body = inner + poly(veil, "#5C6F99", opacity=0.3)

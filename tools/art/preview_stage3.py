@@ -33,6 +33,10 @@ def size_of(sprite):
     raise SystemExit(f"no sprite {sprite}")
 
 
+def has_sprite(sprite):
+    return any(sprite + ".svg" in files for _, _, files in os.walk(ART))
+
+
 def obj(name, pos, sprite, order=0, layer="Default", scale=None, parallax=None, color=None, draw=None, anim=None):
     comp = {"type": "SpriteRenderer", "sprite": sprite, "sortingLayer": layer, "sortingOrder": order}
     if parallax is not None:
@@ -85,29 +89,31 @@ def grid_from(rows, legend):
     return out
 
 
-# The mock street: house fronts in Back, then what the heroes stand on.
+# The mock street: house fronts in Back, then what the heroes stand on
+# (rows from the top, y 9 to 0).
 STREET_BACK = [
     "..................",
+    ".rRRRRq...........",
+    ".{WPWP}..rRq......",
+    ".|PWPW|..{W}......",
+    ".|WPPW|..|P|......",
+    ".|PPWP|..|W|......",
+    ".|WPPW|...........",
     "..................",
-    ".rRRq.............",
-    "r{WW}q...rRRRRq...",
-    "|PWPP|..r{PWPW}q..",
-    "|PPWP|..|WPPPWP|..",
-    "|WPPP|..|PPWPPP|..",
-    "|PPPP|..|PPPPPP|..",
+    "..................",
+    "..................",
 ]
 STREET_FRONT = [
     "..................",
     "..................",
     "..................",
     "..................",
-    ".......BBB........",
-    "..................",
-    "..............<aa>",
-    "...gGg............",
-    "tTtTtTtT/LlTkkkkR.",
-    "cccccccc%cEQ~~~~Q.",
-    "cccCcccCcCcQwwwwQ.",
+    "...xBX............",
+    ".<aa>.............",
+    "......../LlTQ(k)QT",
+    "tTtTtTtT%cCcQ~~~Qc",
+    "ccCcccCcccCcQwwwQC",
+    "cCccCcccCcccQwwwQc",
 ]
 
 
@@ -120,29 +126,35 @@ def street_scene(out):
     front = {
         "t": "town-pave-top", "T": "town-pave-top-2", "c": "town-cobble", "C": "town-cobble-2",
         "/": "town-pave-slope-45-up", "%": "town-pave-slope-45-up-foot", "L": "town-pave-top", "l": "town-pave-top-2",
-        "E": "town-cobble", "B": "town-balcony", "a": "town-awning", "<": "town-awning-left", ">": "town-awning-right",
-        "g": "town-awning-green", "G": "town-awning-green",
-        "k": "town-bridge", "Q": "town-quay", "R": "town-quay-top",
+        "x": "town-balcony-left", "B": "town-balcony", "X": "town-balcony-right",
+        "a": "town-awning", "<": "town-awning-left", ">": "town-awning-right",
+        "(": "town-bridge-left", "k": "town-bridge", ")": "town-bridge-right", "Q": "town-quay", "R": "town-quay-top",
         "~": "town-canal-top", "w": "town-canal",
     }
-    objs = [camera(8.9, 5, 5), {"prefab": "TownBackground", "name": "TownBackground", "position": [0, 0]}]
-    base = len(STREET_FRONT) - len(STREET_BACK)
+    objs = [camera(9, 5, 5), {"prefab": "TownBackground", "name": "TownBackground", "position": [0, 0]}]
     for x, y, name in grid_from(STREET_BACK, back):
-        objs.append(on_cell(f"{name} {x},{y}", x, y + base - 1, name, -5))
+        objs.append(on_cell(f"{name} {x},{y}", x, y, name, -5))
     for x, y, name in grid_from(STREET_FRONT, front):
+        if name == "town-quay" and y == 3:
+            name = "town-quay-top"
         o = on_cell(f"{name} {x},{y}", x, y, name, 0)
         if name.startswith("town-canal"):
             o["components"][0]["sortingLayer"] = "Foreground"
             o["components"][0]["color"] = [1, 1, 1, 0.78]
         objs.append(o)
-    for x, y, name in ((0.6, 3, "town-lamp"), (2.2, 3, "town-bin"), (6.9, 3, "town-lamp"), (4.6, 3, "town-bench"),
-                       (9.6, 4, "town-postbox"), (10.5, 4, "town-hydrant"), (17.4, 3, "town-sign-jump"),
-                       (14.2, 1.55, "town-boat"), (3.4, 8.8, "town-chimney"), (11.4, 8.8, "town-chimney")):
+    for x, y, name in ((0.5, 3, "town-bin"), (7.4, 3, "town-lamp"), (5.6, 3, "town-bench"), (3.5, 3, "town-hydrant"),
+                       (10.6, 4, "town-postbox"), (9.5, 4, "town-tree"), (17.5, 4, "town-sign-right"),
+                       (3.0, 8, "town-chimney"), (11.8, 4, "town-lamp")):
         objs.append(standing(f"{name} {x}", x, y, name, -3))
-    objs.append(standing("pigeon", 13.2, 9.01, "town-pigeon", 2))
-    objs.append(standing("flowers", 10.5, 5.1, "town-flowerbox", -4))
-    objs.append(standing("cafe", 15.0, 6.02, "town-shop-sign", -4))
-    objs.append(standing("tuft", 1.5, 3, "town-tuft", 3))
+    objs.append(standing("boat", 14.6, 2.6, "town-boat", -1))
+    for x in (13, 14, 15):
+        for y in (0, 1, 2):
+            objs.append(on_cell(f"canal wall {x},{y}", x, y, "town-canal-wall", -5))
+    objs.append(standing("pigeon", 5.2, 8.0, "town-pigeon", 2))
+    objs.append(standing("flowers", 2.5, 6.05, "town-flowerbox", -4))
+    objs.append(standing("cafe", 11.0, 6.2, "town-shop-sign", -4))
+    objs.append(standing("tuft", 1.6, 3, "town-tuft", 3))
+    objs.append(standing("hero", 6.6, 3, "lopkin-idle-1", 8))
     return scene("TownStreet", objs)
 
 
@@ -170,13 +182,40 @@ def tiles_scene(out, props=False):
 
 
 def props_scene(out):
-    return tiles_scene(out, props=True)
+    """The town's props, then the skate park's tiles and props."""
+    objs = []
+    x, y, row_h = 0.0, 0.0, 0.0
+    names = []
+    for f in ("town.tsj", "skatepark.tsj"):
+        ts = json.load(open(os.path.join(REPO, "assets", "levels", "stage3", f)))
+        for t in ts["tiles"]:
+            stem = os.path.splitext(os.path.basename(t["image"]))[0]
+            if f == "town.tsj" and "/props/" not in t["image"]:
+                continue
+            names.append((stem, t["imagewidth"] / 100, t["imageheight"] / 100))
+        names.append(None)
+    for item in names:
+        if item is None:
+            x, y, row_h = 0.0, y - row_h - 0.4, 0.0
+            continue
+        stem, w, h = item
+        if x + w > 18.6:
+            x, y, row_h = 0.0, y - row_h - 0.3, 0.0
+        row_h = max(row_h, min(h, 1.3) if stem.startswith("skate-") and h <= 1.0 else h)
+        objs.append(obj(stem, (x + w / 2, y - 1.0 + h / 2 if h <= 1.0 else y - h + h / 2), stem))
+        x += w + 0.3
+    objs.insert(0, camera(9.3, y / 2 + 0.2, max(5.3, -y / 2 + 0.3), "#D8ECF4"))
+    return scene("TownProps", objs)
+
+
+def character_sheet(out):
+    return frames_scene(out, THROWER_ROWS + SKATER_ROWS, zoom=1.0, ground=True)
 
 
 THROWER_ROWS = [
     ["anvil-rat-walk-1", "anvil-rat-walk-2", "anvil-rat-walk-3", "anvil-rat-walk-4", "anvil-rat-throw-1",
      "anvil-rat-throw-2", "anvil-rat-empty-1", "anvil-rat-empty-2", "anvil-rat-empty-3", "anvil-rat-empty-4",
-     "anvil-rat-death-1", "anvil"],
+     "anvil-rat-death-1"],
     ["bucket-dog-idle-1", "bucket-dog-idle-2", "bucket-dog-throw-1", "bucket-dog-throw-2", "bucket-dog-rest-1",
      "bucket-dog-rest-2", "bucket-dog-death-1", "bucket-spin-1", "bucket-spin-2", "bucket-spin-3", "bucket-spin-4"],
     ["CanDog_0", "CanDog_1", "CanDog_2", "can-dog-death-1", "town-bin", "bucket-man-walk-1", "bucket-man-walk-2",
@@ -255,18 +294,23 @@ def arena_scene(out):
     ]
     for i, (pos, sprite, sc) in enumerate(ghosts):
         objs.append(obj(f"ghost {i}", pos, sprite, 6 + i % 2, scale=sc, color=[1, 1, 1, 0.9 if i in (0, 3) else 0.55]))
-    objs.append(standing("anvil", 9.8, 6.2, "anvil", 8))
+    if has_sprite("anvil"):  # stage 1's anvil, in flight from the top of the wall
+        objs.append(standing("anvil", 9.8, 6.2, "anvil", 8))
     objs.append(standing("hero", 6.2, 1.0, "lopkin-idle-1", 8))
     return scene("Arena", objs)
 
 
 SHEETS = {
+    "art-stage3": character_sheet,
     "art-stage3-skatepark": arena_scene,
-    "art-stage3-skater": skater_frames,
-    "art-stage3-throwers": frames_scene,
     "art-stage3-town": street_scene,
     "art-stage3-tiles": tiles_scene,
     "art-stage3-props": props_scene,
+}
+# Closer looks, made only when asked for with --only.
+EXTRA = {
+    "art-stage3-skater": skater_frames,
+    "art-stage3-throwers": frames_scene,
 }
 
 
@@ -279,8 +323,8 @@ def main():
     a = ap.parse_args()
     work = os.path.join(REPO, "build", "art-preview")
     os.makedirs(work, exist_ok=True)
-    for name, fn in SHEETS.items():
-        if a.only and a.only != name:
+    for name, fn in dict(SHEETS, **EXTRA).items():
+        if (a.only and a.only != name) or (not a.only and name in EXTRA):
             continue
         sc = fn(work)
         path = os.path.join(work, name + ".json")
