@@ -169,9 +169,9 @@ def end_tile(fam, side):
         note = "The end of a raised piece of pavement: the kerb wraps over the corner."
     else:
         # The eaves: the ridge tiles reach out past the wall, which is set back.
-        region = [(12, 40), (100, 40), (100, 100), (12, 100)]
+        region = [(12, 31), (100, 31), (100, 100), (12, 100)]
         body = plaster_fill(region, 1)
-        body += poly([(12, 40), (100, 40), (100, 52), (12, 48)], PLASTER[1])
+        body += poly([(12, 31), (100, 31), (100, 46), (12, 42)], PLASTER[1])
         body += poly([(0, 2), (100, 2), (100, 22), (0, 22)], ROOF[0])
         body += poly([(0, 15), (100, 15), (100, 22), (0, 22)], ROOF[1])
         for jx in (25, 50, 75):
@@ -442,9 +442,9 @@ def facades(solid):
         sh = shapes[n][0]
         veil = sh[1] if sh[0] == "poly" else SQUARE
         if n == "town-roof-left":
-            veil = [(0, 2), (100, 2), (100, 100), (12, 100), (12, 31), (0, 31)]
+            veil = [(0, 2), (100, 2), (100, 100), (12, 100), (12, 31), (6, 31), (0, 22)]
         elif n == "town-roof-right":
-            veil = [(0, 2), (100, 2), (100, 31), (88, 31), (88, 100), (0, 100)]
+            veil = [(0, 2), (100, 2), (100, 22), (94, 31), (88, 31), (88, 100), (0, 100)]
         inner = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
         inner = inner.split("-->", 1)[1] if "<!--" in inner else inner
         body = inner + poly(veil, "#5C6F99", opacity=0.3)

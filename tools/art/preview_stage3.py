@@ -286,9 +286,9 @@ def arena_scene(out):
     for i, (x, y) in enumerate(TRACK):
         objs.append(obj(f"point {i}", (x, y), "fx-circle", 9, scale=[0.06, 0.06], color="#FF4FA0"))
     ghosts = [
-        ((7.0, 1.7), "skater-ride-2", [1, 1]), ((10.5, 2.5), "skater-rise-1", [1, 1]),
+        ((7.0, 1.7), "skater-ride-2", [1, 1]), ((10.9, 2.89), "skater-rise-1", [1, 1]),
         ((11.3, 4.5), "skater-climb-1", [1, 1]), ((11.3, 5.7), "skater-throw-2", [1, 1]),
-        ((10.5, 2.45), "skater-descend-1", [1, 1]), ((8.4, 1.7), "skater-ride-1", [-1, 1]),
+        ((10.05, 2.04), "skater-descend-1", [1, 1]), ((8.4, 1.7), "skater-ride-1", [-1, 1]),
         ((4.5, 2.5), "skater-rise-2", [-1, 1]), ((3.72, 4.4), "skater-climb-2", [-1, -1]),
         ((3.7, 5.7), "skater-throw-1", [-1, 1]),
     ]
