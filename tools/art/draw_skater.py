@@ -172,10 +172,10 @@ def bez(p, t):
             u ** 3 * p[0][1] + 3 * u * u * t * p[1][1] + 3 * u * t * t * p[2][1] + t ** 3 * p[3][1])
 
 
-def arm(pic, torso, shoulder, spec, mat, hand, board):
+def arm(pic, torso, shoulder, aim, mat, hand, board):
     """An arm from a shoulder in torso space: (angle from hanging down,
     forward positive, reach 0..1), ending in a paw, a grab or the anvil."""
-    ang, reach = spec
+    ang, reach = aim
     sh = apply(torso, shoulder)
     L = 34 * reach
     a = math.radians(ang)
