@@ -22,6 +22,9 @@ inline constexpr const char* kControllerNoKey = "controllerNo";  // 0 arrows, el
 inline constexpr const char* kAdNoKey = "adNo";
 
 inline constexpr float kDefaultOpacity = 0.6f;
+// The opacity slider's range: a stored value outside it is brought inside.
+inline constexpr float kMinOpacity = 0.2f;
+inline constexpr float kMaxOpacity = 1.0f;
 
 struct ControlSpot {
     const char* keyX;
@@ -47,9 +50,11 @@ inline constexpr std::array<ControlSpot, 8> kControlSpots = {
 
 // The player has saved a layout ("defaultNo" is not 0).
 bool usesStoredLayout();
-// The control's saved position, or its default while no layout is saved.
+// The control's saved position, or its default while no layout is saved or
+// when its own keys are missing or not numbers.
 eng::Vec2 layoutPosition(const ControlSpot& s);
-// The saved opacity, or the default while no layout is saved.
+// The saved opacity within the slider's range, or the default while no
+// layout is saved or none is stored.
 float layoutOpacity();
 
 // The anchored position of a UI object's rectangle; nothing without one.
@@ -58,7 +63,11 @@ eng::Vec2 anchoredPosition(const eng::GameObject* control);
 // Replaces the alpha of an image's colour, keeping red, green and blue.
 void setAlpha(eng::Image* image, float alpha);
 
-// Puts a control where the player's layout says, at the layout's opacity.
+// Moves a control whose pivot lies outside the visible screen onto its edge,
+// where it can be seen, pressed and dragged again (as a drag leaves it).
+void keepOnScreen(eng::GameObject* control);
+// Puts a control where the player's layout says (kept on the screen), at
+// the layout's opacity.
 void placeControl(eng::GameObject& control, const ControlSpot& s);
 
 }  // namespace core

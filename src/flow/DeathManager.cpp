@@ -1,5 +1,6 @@
 #include "flow/DeathManager.h"
 
+#include "core/Counters.h"
 #include "core/Motion.h"
 #include "core/ObjectSwitches.h"
 #include "engine/base/Time.h"
@@ -67,7 +68,7 @@ void DeathManager::deathStep() {
     showOverlay();
     eng::GameObject* hero = eng::findWithTag("Player");
     if (closeOn(hero) && canGetData) {
-        Controller2D::lifeCount -= 1;
+        core::addClamped(Controller2D::lifeCount, -1);
         if (SaveManager* save = holder()) save->SaveLife();
         startSequence("Restart", Restart());
         canGetData = false;

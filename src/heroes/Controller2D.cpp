@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Counters.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
@@ -43,14 +44,14 @@ void Controller2D::Awake() {
 
 void Controller2D::Update() {
     if (carrotCount >= kCarrotsPerLife) {
-        lifeCount += 1;
+        core::addClamped(lifeCount, 1);
         if (audio_) audio_->playOneShot(lifeUpClip);
         carrotCount = 0;
     }
 }
 
 void Controller2D::OnTriggerEnter(eng::Collider2D& other) {
-    if (other.gameObject()->compareTag("Key")) keyNo += 1;
+    if (other.gameObject()->compareTag("Key")) core::addClamped(keyNo, 1);
 }
 
 float Controller2D::surfaceAngle(Vec2 normal) {
@@ -218,7 +219,7 @@ void Controller2D::popBalloonBelow(Vec2 origin, float rayLength) {
 }
 
 void Controller2D::killEnemy(eng::GameObject& enemy) {
-    score += kKillScore;
+    core::addClamped(score, kKillScore);
     if (audio_) audio_->playOneShot(killClip);
     if (auto* anim = enemy.getComponent<eng::Animator>()) anim->setTrigger("death");
     if (auto* box = enemy.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "heroes/Tornado.h"
 
+#include "core/Counters.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "heroes/Controller2D.h"
@@ -16,7 +17,7 @@ void Tornado::Awake() {
 void Tornado::OnCollisionEnter(const eng::Collision& collision) {
     eng::GameObject& enemy = *collision.gameObject;
     if (!enemy.compareTag("WaterEnemy")) return;
-    Controller2D::score += Controller2D::kKillScore;
+    core::addClamped(Controller2D::score, Controller2D::kKillScore);
     if (auto* box = enemy.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
     if (auto* body = enemy.getComponent<eng::Rigidbody2D>()) {
         body->setConstraints(eng::Constraints::None);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Counters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,6 +52,6 @@ void Heart::OnTriggerEnter(eng::Collider2D& other) {
 
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
     box->setEnabled(false);
-    Controller2D::lifeCount += 1;
+    core::addClamped(Controller2D::lifeCount, 1);
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(lifeUp);
 }

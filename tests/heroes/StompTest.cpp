@@ -1,6 +1,7 @@
 // What the controller does below the hero (stomps, boss hits, balloons) and
 // the counters it keeps (carrots to lives, keys).
 #include <cmath>
+#include <limits>
 
 #include "tests/heroes/HeroFixture.h"
 
@@ -65,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StompCase{"DeadlyObject", "DeadlyObject", "Enemy", false, false},
                       StompCase{"EnemyOffTheEnemyLayers", "Enemy", "Default", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stomp, TheScoreStopsAtItsLimit) {
+    Ground(-5, 5);
+    eng::Ref<eng::GameObject> enemy = Target("Enemy", "Enemy", {0, 0.25f});
+    Rabbit({0, 1.2f});
+    Controller2D::score = std::numeric_limits<int>::max() - 10;
+    for (int frame = 0; frame < 40 && enemy->getComponent<eng::BoxCollider2D>()->enabled(); ++frame) Step();
+    EXPECT_FALSE(enemy->getComponent<eng::BoxCollider2D>()->enabled());
+    EXPECT_EQ(Controller2D::score, std::numeric_limits<int>::max());
+}
 
 TEST_F(Stomp, NothingWhileAnyHeroIsDead) {
     Ground(-5, 5);

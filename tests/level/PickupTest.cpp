@@ -1,4 +1,5 @@
 // Carrots and hearts, taken by a hero who touches them.
+#include <limits>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -72,6 +73,28 @@ TEST_F(Pickups, ACarrotHidesAndKeepsItsSound) {
     EXPECT_TRUE(audio->isPlaying());
     EXPECT_EQ(Controller2D::carrotCount, 1);
     EXPECT_EQ(audio->playCount(), 1);
+}
+
+// A save file may hold any 32-bit counters; a pickup stops at the limit.
+TEST_F(Pickups, CountersStopAtTheirLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Controller2D::score = kMax - 3;
+    Controller2D::carrotCount = kMax;
+    Controller2D::lifeCount = kMax;
+    Spawn("Carrot", {0, 0});
+    Hero({0, 0});
+    frames(3);
+    EXPECT_EQ(Controller2D::score, kMax);
+    EXPECT_EQ(Controller2D::lifeCount, kMax);  // the carrots made a life, and there is no room for it
+    if (eng::registry().find("Controller2D") == nullptr) {
+        EXPECT_EQ(Controller2D::carrotCount, kMax);
+    }
+
+    Block("Ground", 3, 9, 0);
+    Hero({6, 0.6f});
+    Spawn("Heart", {6, 0.22f});
+    Seconds(1.2f);
+    EXPECT_EQ(Controller2D::lifeCount, kMax);
 }
 
 TEST_F(Pickups, AHeartCannotBeTakenInItsFirstSecond) {
