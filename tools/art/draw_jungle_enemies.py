@@ -291,25 +291,33 @@ def girldog(kind, i):
 
 
 def girldog_bush(i):
-    """The bush she hides in: two frames of a gentle rustle."""
+    """The bush she hides in: a round leafy bush with big leaves, two eyes
+    peeking from a gap and the tip of her bow; two frames of a rustle."""
     w, h = 180, 110
     pic = Picture(w, h, (0.5, 0.0), f"The bush the little dog hides in, rustle {i} of 2 (stands on its bottom edge).")
-    leaf = "M 0 0 C 8 -10 28 -16 46 -12 C 40 -4 30 6 0 0 Z"
-    lean = 3 if i == 2 else -3
+    lean = 2.5 if i == 2 else -2.5
     LEAFM = Mat("#5CB843", "#3F8F38", "#4EA63E", "#9BD86A")
     LEAFB = Mat("#4A9E3E", "#347A34", "#3F8C39", "#7CC25A")
-    back = [Shape(chain(T(90, 106), R(a + lean)), LEAFB, path=leaf, center=(22, -6), size=7, light=False)
-            for a in (-170, -150, -120, -60, -30, -10)]
-    front = [Shape(chain(T(90, 108), R(a + lean * 1.5)), LEAFM, path=leaf, center=(22, -6), size=8)
-             for a in (-160, -135, -105, -75, -45, -20)]
-    pic.group(back)
-    pic.group(front)
-    # a pink bow peeking over the leaves, and two eyes in the dark
-    pic.raw(disc((78 + lean, 52), 3.2, INK) + disc((96 + lean, 52), 3.2, INK) + disc((77 + lean, 51), 1.1, "#FFFFFF") + disc((95 + lean, 51), 1.1, "#FFFFFF"))
-    bw = chain(T(100 + lean * 2, 22), R(-15))
+    leaf = "M 0 0 C 8 -10 28 -14 44 -10 C 38 -2 26 6 0 0 Z"
+    # big pointed leaves fanning out behind
+    pic.group([Shape(chain(T(90, 100), R(a + lean * 2)), LEAFB, path=leaf, center=(22, -4), size=7, light=False)
+               for a in (-172, -150, -30, -8)])
+    # the bow's tip peeking over the top, behind the front leaves
+    bw = chain(T(104 + lean, 26), R(-15 + lean * 2))
     pic.group([Shape(bw, BOW, path="M 0 0 L -9 -7 L -9 7 Z", center=(-6, 0), size=3, light=False),
                Shape(bw, BOW, path="M 0 0 L 9 -7 L 9 7 Z", center=(6, 0), size=3, light=False),
                Shape(bw, BOW, ellipse=(0, 0, 3.2, 3.2), light=False)])
+    blobs = [(40, 78, 30), (70, 58, 34), (108, 56, 34), (140, 76, 30), (90, 82, 32), (22, 94, 16), (160, 94, 16)]
+    shapes = [Shape(T(x + lean * (1 - y / 110) * 2, y), LEAFM, ellipse=(0, 0, r, r * 0.92)) for x, y, r in blobs]
+    pic.group(shapes + [Shape(T(90, 102), LEAFM, ellipse=(0, 0, 76, 8), light=False)])
+    # a dark gap among the leaves and two eyes in it
+    gx = 90 + lean
+    pic.raw(f'<ellipse cx="{fmt(gx)}" cy="66" rx="22" ry="12" fill="{INK}"/><ellipse cx="{fmt(gx)}" cy="67" rx="18" ry="8.5" fill="#24421F"/>'
+            + disc((gx - 8, 66), 3.4, "#FFFFFF") + disc((gx + 8, 66), 3.4, "#FFFFFF")
+            + disc((gx - 9, 66.5), 2.0, INK) + disc((gx + 7, 66.5), 2.0, INK))
+    # a couple of leaf tips in front
+    pic.group([Shape(chain(T(60, 104), R(-130 + lean * 3)), LEAFM, path=leaf, center=(22, -4), size=7, light=False),
+               Shape(chain(T(124, 104), R(-50 + lean * 3)), LEAFM, path=leaf, center=(22, -4), size=7, light=False)])
     return pic
 
 

@@ -196,25 +196,32 @@ def at(screen_y, p):
     return screen_y + p * CAM_Y
 
 
+def fill(name, layer_bottom, order, p, width, color, overlap=0.4, depth=16):
+    """A plain colour under a layer, so that nothing farther shows below it
+    when the camera climbs or drops (fx-square is drawn about its centre)."""
+    top = layer_bottom + overlap
+    return sprite(name, -16 + width / 2, top - depth / 2, "fx-square", order, p, draw=[width, depth], color=color)
+
+
 def prefab():
     kids = []
     kids.append(sprite("Sky", 0, 0.6, "jungle-sky", 0, 0, draw=[30, 11]))
     kids.append(sprite("Sun", -4.5, at(3.2, 0.02), "jungle-sun", 1, 0.02))
     p = 0.08
     kids.append(sprite("Mountains", -16, at(-1.2, p), "jungle-mountains", 2, p, draw=[64, 3.6], tiled=True))
-    kids.append(sprite("Mountain mist", -16, at(-1.2, p) - 12, "fx-square", 2, p, draw=[64, 12], color="#E4F5EC"))
+    kids.append(fill("Mountain mist", at(-1.2, p), 2, p, 64, "#E4F5EC"))
     p = 0.2
     kids.append(sprite("Far canopy", -16, at(-2.6, p), "jungle-canopy-far", 3, p, draw=[108, 3], tiled=True))
-    kids.append(sprite("Far canopy fill", -16, at(-2.6, p) - 14, "fx-square", 3, p, draw=[108, 14], color="#80BC80"))
+    kids.append(fill("Far canopy fill", at(-2.6, p), 3, p, 108, "#80BC80"))
     p = 0.3
     for i, x in enumerate((-8, 10, 31, 47, 66, 88, 104)):
         kids.append(sprite(f"Light {i + 1}", x, at(-2.8, p), "jungle-sunrays", 4, p))
     p = 0.45
     kids.append(sprite("Mid trees", -16, at(-5.2, p), "jungle-trees-mid", 5, p, draw=[168, 5.4], tiled=True))
-    kids.append(sprite("Mid trees fill", -16, at(-5.2, p) - 14, "fx-square", 5, p, draw=[168, 14], color="#5AA04C"))
+    kids.append(fill("Mid trees fill", at(-5.2, p), 5, p, 168, "#5AA04C"))
     p = 0.65
     kids.append(sprite("Near leaves", -16, at(-5.6, p), "jungle-foliage-near", 6, p, draw=[230, 2.2], tiled=True))
-    kids.append(sprite("Near leaves fill", -16, at(-5.6, p) - 14, "fx-square", 6, p, draw=[230, 14], color="#4E8B3F"))
+    kids.append(fill("Near leaves fill", at(-5.6, p), 6, p, 230, "#4E8B3F"))
     return {"name": "JungleBackground", "children": kids}
 
 
