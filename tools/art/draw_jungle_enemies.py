@@ -82,7 +82,7 @@ def rat(kind, i, coat="walk"):
     tx, ty = apply(body, (24, 2))
     sway = 5 * math.sin(ph) if kind == "walk" else (14 if kind == "jump" else 0)
     if kind == "death":
-        pic.raw(thick([f"{fmt(tx)} {fmt(ty)}", f"C {fmt(tx + 14)} {fmt(ty + 4)} {fmt(tx + 22)} {fmt(ty + 2)} {fmt(tx + 30)} {fmt(ty - 2)}"], 4.0, PINK))
+        pic.raw(thick([f"{fmt(tx)} {fmt(ty)}", f"C {fmt(tx + 8)} {fmt(ty + 3)} {fmt(tx + 12)} {fmt(ty - 6)} {fmt(tx + 8)} {fmt(ty - 12)}"], 4.0, PINK))
     else:
         pic.raw(thick([f"{fmt(tx)} {fmt(ty)}", f"C {fmt(tx + 16)} {fmt(ty + 4)} {fmt(tx + 20)} {fmt(ty - 18 + sway)} {fmt(tx + 12)} {fmt(ty - 26 + sway)}",
                        f"S {fmt(tx + 2)} {fmt(ty - 30 + sway)} {fmt(tx + 6)} {fmt(ty - 36 + sway)}"], 4.0, PINK))

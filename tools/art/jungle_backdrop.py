@@ -18,6 +18,7 @@ CANOPY_MID = ("#6DB45A", "#5AA04C", "#93CF78", "#4E8E44")
 TRUNK_MID = ("#96765A", "#7F6249", "#B0916F", "#6A5240")
 FOLIAGE = ("#5EA04A", "#4E8B3F", "#7DBB62", "#3F7536")
 
+# The strips are long enough for a level 500 units wide.
 # Where a typical level's camera sits (its centre's height); the layers are
 # placed so that they look right from there.
 CAM_Y = 6.0
@@ -118,20 +119,27 @@ def sunrays():
 def trees_mid():
     w, h = 1200, 540
     body = []
-    trunks = [(150, 26), (520, 34), (900, 28)]
-    for x, tw in trunks:
-        d = f"M{x - tw} {h} C{x - tw * 0.7} {h - 160} {x - tw * 0.5} 300 {x - tw * 0.45} 150 L{x + tw * 0.45} 150 C{x + tw * 0.5} 300 {x + tw * 0.7} {h - 160} {x + tw} {h} Z"
+    # (x, trunk half-width, crown drop, crown pattern, vine length)
+    trees = [(150, 26, 0, 0, 170), (520, 34, 50, 1, 110), (900, 28, 20, 2, 200)]
+    patterns = [
+        [(-80, 150, 70), (80, 140, 76), (0, 90, 86), (-140, 190, 48), (150, 196, 50), (10, 180, 60)],
+        [(-110, 120, 62), (-30, 90, 72), (60, 96, 70), (130, 130, 56), (0, 150, 64), (-170, 160, 40)],
+        [(-50, 110, 78), (60, 70, 66), (120, 140, 58), (-120, 170, 50), (20, 170, 56)],
+    ]
+    for x, tw, drop, _, vine in trees:
+        top = 150 + drop
+        d = f"M{x - tw} {h} C{x - tw * 0.7} {h - 160} {x - tw * 0.5} {top + 150} {x - tw * 0.45} {top} L{x + tw * 0.45} {top} C{x + tw * 0.5} {top + 150} {x + tw * 0.7} {h - 160} {x + tw} {h} Z"
         body += [P(d, TRUNK_MID[1], TRUNK_MID[3], 4),
-                 P(f"M{x - tw * 0.45} 150 C{x - tw * 0.5} 300 {x - tw * 0.7} {h - 160} {x - tw} {h} L{x + tw * 0.1} {h} C{x} {h - 160} {x - tw * 0.05} 300 {x} 150 Z", TRUNK_MID[0]),
-                 P(f"M{x - tw * 0.25} 200 L{x - tw * 0.35} 420", stroke=TRUNK_MID[2], sw=4, cap="round")]
-        # a branch with a hanging vine
-        body += [P(f"M{x} 260 C{x + 40} 250 {x + 70} 230 {x + 100} 226", stroke=TRUNK_MID[3], sw=16, cap="round"),
-                 P(f"M{x} 260 C{x + 40} 250 {x + 70} 230 {x + 100} 226", stroke=TRUNK_MID[0], sw=9, cap="round")]
-        body += [P(f"M{x + 96} 228 C{x + 90} 290 {x + 104} 340 {x + 98} 400", stroke=CANOPY_MID[3], sw=7, cap="round"),
-                 P(f"M{x + 96} 228 C{x + 90} 290 {x + 104} 340 {x + 98} 400", stroke=CANOPY_MID[0], sw=3, cap="round")]
+                 P(f"M{x - tw * 0.45} {top} C{x - tw * 0.5} {top + 150} {x - tw * 0.7} {h - 160} {x - tw} {h} L{x + tw * 0.1} {h} C{x} {h - 160} {x - tw * 0.05} {top + 150} {x} {top} Z", TRUNK_MID[0]),
+                 P(f"M{x - tw * 0.25} {top + 50} L{x - tw * 0.35} {top + 270}", stroke=TRUNK_MID[2], sw=4, cap="round")]
+        by = top + 110
+        body += [P(f"M{x} {by} C{x + 40} {by - 10} {x + 70} {by - 30} {x + 100} {by - 34}", stroke=TRUNK_MID[3], sw=16, cap="round"),
+                 P(f"M{x} {by} C{x + 40} {by - 10} {x + 70} {by - 30} {x + 100} {by - 34}", stroke=TRUNK_MID[0], sw=9, cap="round")]
+        body += [P(f"M{x + 96} {by - 32} C{x + 90} {by + vine * 0.35} {x + 104} {by + vine * 0.7} {x + 98} {by - 32 + vine}", stroke=CANOPY_MID[3], sw=7, cap="round"),
+                 P(f"M{x + 96} {by - 32} C{x + 90} {by + vine * 0.35} {x + 104} {by + vine * 0.7} {x + 98} {by - 32 + vine}", stroke=CANOPY_MID[0], sw=3, cap="round")]
     circles = []
-    for x, tw in trunks:
-        circles += [(x - 80, 150, 70), (x + 80, 140, 76), (x, 90, 86), (x - 140, 190, 48), (x + 150, 196, 50), (x + 10, 180, 60)]
+    for x, tw, drop, pat, vine in trees:
+        circles += [(x + cx, cy + drop, r) for cx, cy, r in patterns[pat]]
     body += crowns(circles, CANOPY_MID, 2.5, w)
     # the undergrowth bank the trees stand in
     bank = wave_line([(0, 470), (120, 450), (260, 476), (420, 448), (600, 474), (760, 452), (940, 476), (1080, 456), (1200, 470)])
@@ -208,20 +216,20 @@ def prefab():
     kids.append(sprite("Sky", 0, 0.6, "jungle-sky", 0, 0, draw=[30, 11]))
     kids.append(sprite("Sun", -4.5, at(3.2, 0.02), "jungle-sun", 1, 0.02))
     p = 0.08
-    kids.append(sprite("Mountains", -16, at(-1.2, p), "jungle-mountains", 2, p, draw=[64, 3.6], tiled=True))
-    kids.append(fill("Mountain mist", at(-1.2, p), 2, p, 64, "#E4F5EC"))
+    kids.append(sprite("Mountains", -16, at(-1.2, p), "jungle-mountains", 2, p, draw=[72, 3.6], tiled=True))
+    kids.append(fill("Mountain mist", at(-1.2, p), 2, p, 72, "#E4F5EC"))
     p = 0.2
-    kids.append(sprite("Far canopy", -16, at(-2.6, p), "jungle-canopy-far", 3, p, draw=[108, 3], tiled=True))
-    kids.append(fill("Far canopy fill", at(-2.6, p), 3, p, 108, "#80BC80"))
+    kids.append(sprite("Far canopy", -16, at(-2.6, p), "jungle-canopy-far", 3, p, draw=[132, 3], tiled=True))
+    kids.append(fill("Far canopy fill", at(-2.6, p), 3, p, 132, "#80BC80"))
     p = 0.3
-    for i, x in enumerate((-8, 10, 31, 47, 66, 88, 104)):
+    for i, x in enumerate((-8, 10, 31, 47, 66, 88, 104, 121, 139, 158, 176)):
         kids.append(sprite(f"Light {i + 1}", x, at(-2.8, p), "jungle-sunrays", 4, p))
     p = 0.45
-    kids.append(sprite("Mid trees", -16, at(-5.2, p), "jungle-trees-mid", 5, p, draw=[168, 5.4], tiled=True))
-    kids.append(fill("Mid trees fill", at(-5.2, p), 5, p, 168, "#5AA04C"))
+    kids.append(sprite("Mid trees", -16, at(-5.2, p), "jungle-trees-mid", 5, p, draw=[264, 5.4], tiled=True))
+    kids.append(fill("Mid trees fill", at(-5.2, p), 5, p, 264, "#5AA04C"))
     p = 0.65
-    kids.append(sprite("Near leaves", -16, at(-5.6, p), "jungle-foliage-near", 6, p, draw=[230, 2.2], tiled=True))
-    kids.append(fill("Near leaves fill", at(-5.6, p), 6, p, 230, "#4E8B3F"))
+    kids.append(sprite("Near leaves", -16, at(-5.6, p), "jungle-foliage-near", 6, p, draw=[360, 2.2], tiled=True))
+    kids.append(fill("Near leaves fill", at(-5.6, p), 6, p, 360, "#4E8B3F"))
     return {"name": "JungleBackground", "children": kids}
 
 

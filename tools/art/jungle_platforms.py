@@ -17,15 +17,21 @@ TREE_CANOPY = ("#5CB843", "#3F8F38", "#9BD86A")
 OLD_WOOD = ("#B98B5E", "#8C6540", "#D8B48A")
 
 
-def planks(x0, x1, y, h, n, mat=WOOD, gap=3, crack=None):
+def planks(x0, x1, y, h, n, mat=WOOD, gap=3, loose=False):
     out = []
     w = (x1 - x0 - gap * (n - 1)) / n
     for i in range(n):
         x = x0 + i * (w + gap)
-        out += [Rr(x, y, w, h, mat[1], rx=5), Rr(x, y, w - 3, h - 5, mat[0], rx=5),
-                P(f"M{f(x + 6)} {f(y + 6)} L{f(x + w * 0.45)} {f(y + 6)}", stroke=mat[2], sw=3, cap="round"),
-                C(x + w - 9, y + h - 10, 2.2, INK)]
-        out.append(Rr(x, y, w, h, "none", rx=5, stroke=INK, sw=3.5))
+        tilt = (2.5 if i % 2 else -2.0) if loose else 0
+        g = [Rr(x, y, w, h, mat[1], rx=5), Rr(x, y, w - 3, h - 5, mat[0], rx=5),
+             P(f"M{f(x + 6)} {f(y + 6)} L{f(x + w * 0.45)} {f(y + 6)}", stroke=mat[2], sw=3, cap="round"),
+             P(f"M{f(x + w * 0.2)} {f(y + h * 0.62)} L{f(x + w * 0.55)} {f(y + h * 0.62)} M{f(x + w * 0.6)} {f(y + h * 0.4)} L{f(x + w * 0.85)} {f(y + h * 0.4)}",
+               stroke=mat[1], sw=2.5, cap="round"),
+             C(x + w - 8, y + 8, 2.2, INK), C(x + 8, y + h - 9, 2.2, INK),
+             Rr(x, y, w, h, "none", rx=5, stroke=INK, sw=3.5)]
+        if tilt:
+            g = [f'<g transform="rotate({f(tilt)} {f(x + w / 2)} {f(y + h / 2)})">'] + g + ["</g>"]
+        out += g
     return out
 
 
@@ -34,12 +40,11 @@ def falling(width):
     w, h = width, 56
     n = 2 if width <= 100 else 4
     body = [P(f"M10 26 L{w - 10} 26", stroke=INK, sw=12, cap="round"), P(f"M10 26 L{w - 10} 26", stroke=BARK[0], sw=6, cap="round")]
-    body += planks(3, w - 3, 3, 30, n, OLD_WOOD)
-    # cracks and a missing corner, so it reads as unsafe
-    for i in range(n):
-        pw = (w - 6) / n
-        x = 3 + i * pw + pw * 0.5
-        body.append(P(f"M{f(x - 6)} 4 L{f(x)} 14 L{f(x - 4)} 22 L{f(x + 3)} 31", stroke=INK, sw=2.5, cap="round"))
+    body += planks(3, w - 3, 4, 30, n, OLD_WOOD, loose=True)
+    # a split in one plank, so it reads as unsafe
+    pw = (w - 6) / n
+    x = 3 + pw * (n - 1) + pw * 0.45
+    body.append(P(f"M{f(x - 5)} 5 L{f(x + 1)} 15 L{f(x - 3)} 23 L{f(x + 3)} 33", stroke=INK, sw=2.5, cap="round"))
     body.append(P(f"M{f(w * 0.3)} 34 L{f(w * 0.3 + 4)} 52 M{f(w * 0.72)} 34 L{f(w * 0.72 - 3)} 48", stroke=INK, sw=8, cap="round"))
     body.append(P(f"M{f(w * 0.3)} 34 L{f(w * 0.3 + 4)} 52 M{f(w * 0.72)} 34 L{f(w * 0.72 - 3)} 48", stroke=ROPE[0], sw=3.5, cap="round"))
     body += [C(w * 0.3 + 4, 53, 2.5, ROPE[1]), C(w * 0.72 - 3, 49, 2.5, ROPE[1])]
@@ -132,16 +137,19 @@ def lilypad():
 
 def edge_vines():
     """A curtain of vines and leaves that repeats upwards: drawn on the two
-    walls that keep the heroes on screen (drawSize [1, N], tiled)."""
+    walls that keep the heroes on screen (drawSize [1, N], tiled). Its leafy
+    inner edge is on the right, for the left wall; the right wall flips it.
+    Half of it shows, since a wall stands on the screen's edge."""
     w, h = 100, 100
-    body = [Rr(30, 0, 60, 100, LEAF_DARK[1])]
-    for x, ph in ((40, 0), (62, 1), (84, 2)):
+    edge = "M0 0 L80 0 C90 14 74 30 84 50 C92 66 76 84 80 100 L0 100 Z"
+    body = [P(edge, LEAF_DARK[1]), P("M0 0 L66 0 C74 20 62 36 70 54 C76 70 64 86 66 100 L0 100 Z", "#2F6E31")]
+    for x in (18, 44, 66):
         d = f"M{x} 0 C{x + 6} 25 {x - 6} 75 {x} 100"
         body += [P(d, stroke=INK, sw=11), P(d, stroke="#4FA63C", sw=5)]
-    specs = [(40, 18, 24, 9, 160), (62, 44, 24, 9, 200), (84, 70, 24, 9, 160), (40, 82, 22, 8, 200), (62, 96, 20, 8, 170), (84, 28, 22, 8, 200)]
+    body.append(P("M80 0 C90 14 74 30 84 50 C92 66 76 84 80 100", stroke=INK, sw=4))
+    specs = [(66, 16, 24, 9, 20), (44, 40, 22, 8, 160), (66, 62, 24, 9, -10), (18, 76, 20, 8, 150), (44, 88, 20, 8, 30), (18, 26, 20, 8, 200)]
     body += leaves(specs, LEAF, 3)
-    body.append(P("M30 0 L30 100", stroke=INK, sw=4))
-    return "platforms", "jungle-edge-vines", svg(w, h, body, "A curtain of vines at the screen's edge, repeated upwards (tiled); the leafy side faces right, mirror it for the right edge.")
+    return "platforms", "jungle-edge-vines", svg(w, h, body, "A curtain of vines for the walls at the screen's edges, repeated upwards (tiled); its leafy inner edge is on the right (the left wall), the right wall flips it.")
 
 
 # --- the arena --------------------------------------------------------------

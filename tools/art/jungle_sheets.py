@@ -96,17 +96,17 @@ class Sheet:
 
 def cast_sheet():
     s = Sheet("JungleSheet", "#DDF1E4")
-    s.band(0.2, 3.6, "#CBE9D6")
+    s.band(1.35, 3.6, "#CBE9D6")
     s.title(-HALF_W + 0.15, 3.42, "Harambe (two fifths of his size): idle, roar (drumming, roaring), jump (crouch, leap), land, hit, death")
-    s.row(0.62, ["harambe-idle-1", "harambe-roar-1", "harambe-roar-3", "harambe-jump-1", "harambe-jump-2",
-                 "harambe-land-1", "harambe-hit-1", "harambe-death-3"], scale=0.4, gap=0.05, left=-HALF_W + 0.1, right=HALF_W - 0.1)
-    s.title(-HALF_W + 0.15, 0.1, "Jumpers and chasers, at game size, beside the rabbit")
-    s.row(-1.2, ["lopkin-idle-1", "rat-walk-1", "rat-jump-1", "jumprat-sit-1", "jumprat-jump-1", "wild-duck-fly-1", "wild-duck-fly-3",
-                  "football-sit-1", "football-hop-2"], left=-HALF_W + 0.3, right=HALF_W - 0.3)
-    s.row(-2.62, ["girldog-bush-1", "girldog-leap-1", "girldog-run-2", "hound-lurk-1", "hound-run-1", "monkey-fall-1", "monkey-run-2"],
+    s.row(1.78, ["harambe-idle-1", "harambe-roar-1", "harambe-roar-3", "harambe-jump-1", "harambe-jump-2",
+                 "harambe-land-1", "harambe-hit-1", "harambe-death-3"], scale=0.42, gap=0.05, left=-HALF_W + 0.1, right=HALF_W - 0.1)
+    s.title(-HALF_W + 0.15, 1.15, "Jumpers and chasers, at game size, beside the rabbit")
+    s.row(-0.22, ["lopkin-idle-1", "rat-walk-1", "rat-jump-1", "jumprat-sit-1", "jumprat-jump-1", "wild-duck-fly-1", "wild-duck-fly-3",
+                 "football-sit-1", "football-hop-2"], left=-HALF_W + 0.3, right=HALF_W - 0.3)
+    s.row(-1.75, ["girldog-bush-1", "girldog-leap-1", "girldog-run-2", "hound-lurk-1", "hound-run-1", "monkey-fall-1", "monkey-run-2"],
           left=-HALF_W + 0.3, right=HALF_W - 0.3)
-    s.row(-3.3, ["rat-death-1", "jumprat-death-1", "wild-duck-death-1", "football-death-1", "girldog-death-1", "hound-death-1", "monkey-death-1"],
-          scale=0.8, left=-HALF_W + 0.3, right=HALF_W - 0.3)
+    s.row(-3.2, ["rat-death-1", "jumprat-death-1", "wild-duck-death-1", "football-death-1", "girldog-death-1", "hound-death-1", "monkey-death-1"],
+          left=-HALF_W + 0.3, right=HALF_W - 0.3)
     return s.scene()
 
 
