@@ -166,10 +166,10 @@ def foliage_near():
         return f"M{f(x)} {f(y)} Q{f(m1[0])} {f(m1[1])} {f(tip[0])} {f(tip[1])} Q{f(m2[0])} {f(m2[1])} {f(x)} {f(y)} Z"
     # repeat the leaves that cross the borders on the other side
     all_leaves = []
-    for spec in leaves:
-        all_leaves.append(spec)
-        all_leaves.append((spec[0] - w, *spec[1:]))
-        all_leaves.append((spec[0] + w, *spec[1:]))
+    for part in leaves:
+        all_leaves.append(part)
+        all_leaves.append((part[0] - w, *part[1:]))
+        all_leaves.append((part[0] + w, *part[1:]))
     ds = [leaf(*s) for s in all_leaves]
     body += [P(d, FOLIAGE[3], FOLIAGE[3], 8) for d in ds]
     body += [P(d, FOLIAGE[1]) for d in ds]

@@ -151,19 +151,19 @@ def leaf_vein(x, y, length, angle, frac=0.75):
     return f"M{f(x)} {f(y)} L{f(x + math.cos(a) * length * frac)} {f(y + math.sin(a) * length * frac)}"
 
 
-def leaves(specs, mat, ink_w=3.5, vein=True):
+def leaves(parts, mat, ink_w=3.5, vein=True):
     """Several leaves as one silhouette: all outlines first, then fills, then
-    veins. specs: (x, y, length, width, angle)."""
-    ds = [leaf_path(*s) for s in specs]
+    veins. parts: (x, y, length, width, angle)."""
+    ds = [leaf_path(*s) for s in parts]
     out = [P(d, INK, INK, ink_w * 2) for d in ds]
-    for d, s in zip(ds, specs):
+    for d, s in zip(ds, parts):
         out.append(P(d, mat[1]))
         x, y, L, w, a = s
         r = math.radians(a)
         # the base, pulled slightly towards the top-left light
         out.append(P(leaf_path(x - 0.8, y - 0.8, L * 0.94, w * 0.82, a), mat[0]))
     if vein:
-        for s in specs:
+        for s in parts:
             x, y, L, w, a = s
             out.append(P(leaf_vein(x, y, L, a), stroke=mat[1], sw=2, cap="round"))
     return out

@@ -147,8 +147,8 @@ def edge_vines():
         d = f"M{x} 0 C{x + 6} 25 {x - 6} 75 {x} 100"
         body += [P(d, stroke=INK, sw=11), P(d, stroke="#4FA63C", sw=5)]
     body.append(P("M80 0 C90 14 74 30 84 50 C92 66 76 84 80 100", stroke=INK, sw=4))
-    specs = [(66, 16, 24, 9, 20), (44, 40, 22, 8, 160), (66, 62, 24, 9, -10), (18, 76, 20, 8, 150), (44, 88, 20, 8, 30), (18, 26, 20, 8, 200)]
-    body += leaves(specs, LEAF, 3)
+    parts = [(66, 16, 24, 9, 20), (44, 40, 22, 8, 160), (66, 62, 24, 9, -10), (18, 76, 20, 8, 150), (44, 88, 20, 8, 30), (18, 26, 20, 8, 200)]
+    body += leaves(parts, LEAF, 3)
     return "platforms", "jungle-edge-vines", svg(w, h, body, "A curtain of vines for the walls at the screen's edges, repeated upwards (tiled); its leafy inner edge is on the right (the left wall), the right wall flips it.")
 
 

@@ -64,12 +64,12 @@ def banana():
 
 def fern():
     w, h = 150, 90
-    specs = []
+    parts = []
     for a, L in ((-170, 70), (-150, 72), (-125, 60), (-90, 50), (-55, 60), (-30, 72), (-10, 70)):
-        specs.append((75, 88, L, 11, a))
-    body = leaves(specs, LEAF, 3.5, vein=True)
+        parts.append((75, 88, L, 11, a))
+    body = leaves(parts, LEAF, 3.5, vein=True)
     # leaflet notches along each frond
-    for x, y, L, wd, a in specs:
+    for x, y, L, wd, a in parts:
         r = math.radians(a)
         for t in (0.45, 0.7):
             px, py = x + math.cos(r) * L * t, y + math.sin(r) * L * t
@@ -80,8 +80,8 @@ def fern():
 
 def bush():
     w, h = 170, 100
-    specs = [(85, 98, 70, 26, -170), (85, 98, 76, 26, -10), (85, 98, 66, 24, -140), (85, 98, 66, 24, -40), (85, 98, 60, 24, -105), (85, 98, 60, 24, -75)]
-    body = leaves(specs[:4], LEAF_DARK, 4) + leaves(specs[4:], LEAF, 4)
+    parts = [(85, 98, 70, 26, -170), (85, 98, 76, 26, -10), (85, 98, 66, 24, -140), (85, 98, 66, 24, -40), (85, 98, 60, 24, -105), (85, 98, 60, 24, -75)]
+    body = leaves(parts[:4], LEAF_DARK, 4) + leaves(parts[4:], LEAF, 4)
     return "jungle-bush", svg(w, h, body, "A bush of big glossy jungle leaves."), w, h
 
 
@@ -129,12 +129,12 @@ def vine(name, length, seed):
     d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts)
     body = [P(d, stroke=INK, sw=11, cap="round"), P(d, stroke="#4FA63C", sw=5, cap="round"),
             P(d, stroke="#6DBE45", sw=2, cap="round", tr="translate(-1 0)")]
-    specs = []
+    parts = []
     for i, (x, y) in enumerate(pts[1:-1]):
         side = 1 if (i + seed) % 2 else -1
-        specs.append((x, y, 22, 8, 90 + side * 55))
-    specs.append((pts[-1][0], pts[-1][1] - 6, 20, 8, 90))
-    body += leaves(specs, LEAF, 3)
+        parts.append((x, y, 22, 8, 90 + side * 55))
+    parts.append((pts[-1][0], pts[-1][1] - 6, 20, 8, 90))
+    body += leaves(parts, LEAF, 3)
     return name, svg(w, h, body, "A vine hanging from a branch or the canopy (top at the top edge)."), w, h
 
 
@@ -212,10 +212,10 @@ def butterfly():
 def tuft(v):
     w, h = 96, 44
     if v == 0:
-        specs = [(48, 44, 34, 8, -160), (48, 44, 38, 8, -125), (48, 44, 40, 8, -90), (48, 44, 38, 8, -55), (48, 44, 34, 8, -20)]
+        parts = [(48, 44, 34, 8, -160), (48, 44, 38, 8, -125), (48, 44, 40, 8, -90), (48, 44, 38, 8, -55), (48, 44, 34, 8, -20)]
     else:
-        specs = [(30, 44, 32, 8, -140), (30, 44, 34, 8, -95), (62, 44, 34, 8, -70), (62, 44, 30, 8, -30), (46, 44, 28, 7, -110)]
-    body = leaves(specs, LEAF, 3.5, vein=False)
+        parts = [(30, 44, 32, 8, -140), (30, 44, 34, 8, -95), (62, 44, 34, 8, -70), (62, 44, 30, 8, -30), (46, 44, 28, 7, -110)]
+    body = leaves(parts, LEAF, 3.5, vein=False)
     return f"jungle-tuft{'-2' if v else ''}", svg(w, h, body, "Leaves in front of the action."), w, h
 
 

@@ -113,7 +113,7 @@ def cast_sheet():
 def platforms_sheet():
     s = Sheet("JunglePlatforms", "#DDF1E4")
     s.band(-0.05, 3.6, "#CBE9D6")
-    s.title(-HALF_W + 0.15, 3.42, "Moving platforms, at game size (walkable tops at the top edge)")
+    s.title(-HALF_W + 0.15, 3.42, "Moving platforms, at game size (walkable tops just under the top edge)")
     s.row(2.25, ["jungle-falling-platform", "jungle-falling-platform-small", "jungle-raft", "jungle-raft-small", "jungle-lift"],
           left=-HALF_W + 0.3, right=HALF_W - 0.3)
     s.row(0.75, ["jungle-plate", "jungle-lilypad-platform", "jungle-lift-rope", "jungle-edge-vines", "lopkin-idle-1"],
