@@ -23,5 +23,9 @@ std::optional<std::string> readFile(const std::string& path);
 // to disk, renamed over the target. A crash leaves the old or the new file,
 // never a torn one. False (with the reason on stderr) on failure.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+// Removes the temporary files that writeFileAtomic leaves in `dir` when a
+// write is cut short ("NAME.tmp-PID-N" of a process that is gone); never a
+// live file or a damaged one kept aside. Returns how many it removed.
+int removeStaleTemporaries(const std::string& dir);
 
 }  // namespace eng
