@@ -15,7 +15,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import bunny  # noqa: E402
-import rig  # noqa: E402
 from rig import INK, Mat, Picture, Shape, T, R, S, chain, apply, fmt, ink_path, disc, oval, write, star  # noqa: E402
 
 OUT = "assets/art/bosses/harambe"
@@ -57,8 +56,8 @@ def knuckles(spread=108, lift=0.0, breath=0.0):
 
 
 def draw(p, note):
-    rig.OUTLINE = 10.0   # bosses wear a 5-px outline
-    pic = Picture(W, H, (0.5, (H - FEET + BOX / 2) / H), note)
+    # bosses wear a 5-px outline (drawn under the fills, so half shows)
+    pic = Picture(W, H, (0.5, (H - FEET + BOX / 2) / H), note, outline=10.0)
     sx, sy = p["squash"]
     lean = p["lean"]
     hip_y = FEET - 64 - p["rise"]
@@ -274,9 +273,7 @@ def animator():
 def main():
     for kind, n, fn in FRAMES:
         pic = draw(fn(n), f"Harambe the gorilla, {kind} {n}; drawn from the front.")
-        rig.OUTLINE = 10.0
         write(os.path.join(OUT, f"harambe-{kind}-{n}.svg"), pic.svg())
-    rig.OUTLINE = 7.0
     write("assets/animators/Harambe.json", json.dumps(animator(), indent=2) + "\n")
 
 
