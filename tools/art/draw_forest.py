@@ -535,8 +535,8 @@ def lantern_post():
 
 
 def lantern_hang():
-    body = p("M30 0 L30 22", stroke=INK, sw=3) + lantern_body(30, 24)
-    return svg(60, 72, body, pivot=(0.5, 1), note="A lantern hanging on its chain; the pivot is the top of the chain.")
+    body = p("M40 0 L40 22", stroke=INK, sw=3) + lantern_body(40, 24)
+    return svg(80, 90, body, pivot=(0.5, 1), note="A lantern hanging on its chain; the pivot is the top of the chain.")
 
 
 def grave(kind):

@@ -158,7 +158,7 @@ def crown():
 # Side view, facing left. Numbers are picture pixels; the rig is a hip
 # point with legs below it and the torso and head turned about it.
 BUTLERS = {
-    "butler": dict(coat=Mat("#45507F", "#2E375C", "#3A446E", "#6D79AE"), skin=Mat("#CFC8E2", "#A9A0C6", "#BCB4D4", "#F0ECF8"),
+    "butler": dict(coat=Mat("#5A66A0", "#3E4878", "#4C578C", "#8A96CC"), skin=Mat("#CFC8E2", "#A9A0C6", "#BCB4D4", "#F0ECF8"),
                    trousers="#2B3150", tie=Mat("#E8413C", "#B82A2E", "#D03537"), hair=None, moustache="#4A4560",
                    thigh=24, shin=22, torso=(30, 40), head=15, nose=1.0),
     "butler2": dict(coat=Mat("#94405A", "#6C2A40", "#80354D", "#C8728A"), skin=Mat("#F2C9A8", "#D9A683", "#E6B896", "#FFE6D2"),
