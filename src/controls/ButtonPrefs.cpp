@@ -5,11 +5,11 @@
 
 #include "core/ControlLayout.h"
 #include "core/ObjectSwitches.h"
-#include "engine/Animator.h"
-#include "engine/AppShell.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Preferences.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/AppShell.h"
+#include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -93,8 +93,11 @@ void ButtonPrefs::Start() {
     if (core::usesStoredLayout()) {
         auto rects = controls();
         for (size_t i = 0; i < rects.size(); ++i)
-            if (*rects[i]) (*rects[i])->anchoredPosition = core::layoutPosition(core::kControlSpots[i]);
-        setSlider(eng::Preferences::getFloat(core::kSliderValueKey));
+            if (*rects[i]) {
+                (*rects[i])->anchoredPosition = core::layoutPosition(core::kControlSpots[i]);
+                core::keepOnScreen((*rects[i])->gameObject());
+            }
+        setSlider(core::layoutOpacity());
         controllerNo = eng::Preferences::getInt(core::kControllerNoKey);
     } else {
         useDefaultLayout();

@@ -1,9 +1,9 @@
 #include "controls/Direction.h"
 
 #include "core/ControlLayout.h"
-#include "core/Grounded.h"
-#include "core/Heroes.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "heroes/Grounded.h"
+#include "heroes/Heroes.h"
 
 namespace {
 constexpr size_t kLeft = 0, kRight = 1, kDown = 2, kUp = 3;
@@ -35,9 +35,12 @@ void Direction::Awake() {
     releaseAll();
 
     // The up arrow has no keys of its own: it stays where level data put it.
-    const core::ControlSpot spots[] = {core::spot::leftDir, core::spot::rightDir, core::spot::downDir};
+    const core::ControlSpot spots[] = {core::spot::kLeftDir, core::spot::kRightDir, core::spot::kDownDir};
     for (size_t i = 0; i < 3 && i < button.size(); ++i)
-        if (button[i]) core::setAnchoredPosition(button[i]->gameObject(), core::layoutPosition(spots[i]));
+        if (button[i]) {
+            core::setAnchoredPosition(button[i]->gameObject(), core::layoutPosition(spots[i]));
+            core::keepOnScreen(button[i]->gameObject());
+        }
     const float opacity = core::layoutOpacity();
     for (auto& image : button) core::setAlpha(image.get(), opacity);
 }
@@ -79,7 +82,7 @@ void Direction::DirRightExit() {
 }
 
 void Direction::DirDownDown() {
-    if (core::anyHeroInWater() || !core::playerGrounded()) return;
+    if (heroes::anyHeroInWater() || !heroes::playerGrounded()) return;
     dirDown2 = true;
     show(kDown, downPressed);
     // The slide goes the way the hero faces.
@@ -90,25 +93,25 @@ void Direction::DirDownDown() {
 }
 
 void Direction::DirDownUp() {
-    if (core::anyHeroInWater()) return;
+    if (heroes::anyHeroInWater()) return;
     show(kDown, downNormal);
     dirDown2 = dirLeft = dirRight = false;
 }
 
 void Direction::DirDownEnter() {
-    if (!core::anyHeroInWater()) return;
+    if (!heroes::anyHeroInWater()) return;
     dirDown = true;
     show(kDown, downPressed);
 }
 
 void Direction::DirDownExit() {
-    if (!core::anyHeroInWater()) return;
+    if (!heroes::anyHeroInWater()) return;
     dirDown = false;
     show(kDown, downNormal);
 }
 
 void Direction::DirUpEnter() {
-    if (!core::anyHeroInWater()) return;
+    if (!heroes::anyHeroInWater()) return;
     dirUp = true;
     show(kUp, upPressed);
 }

@@ -1,7 +1,7 @@
 #include "controls/SprintButton.h"
 
 #include "core/ControlLayout.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 void SprintButton::Fields(eng::FieldList<SprintButton>& f) {
     f.field("normal", &SprintButton::normal)
@@ -11,7 +11,7 @@ void SprintButton::Fields(eng::FieldList<SprintButton>& f) {
 
 void SprintButton::Awake() {
     sprint = false;
-    core::placeControl(*gameObject(), core::spot::sprint);
+    core::placeControl(*gameObject(), core::spot::kSprint);
 }
 
 // The image follows the flag, so a flag cleared elsewhere shows at once.

@@ -1,7 +1,7 @@
 #include "controls/TornadoButton.h"
 
 #include "core/ControlLayout.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 void TornadoButton::Fields(eng::FieldList<TornadoButton>& f) {
     f.field("tornadoClip", &TornadoButton::tornadoClip).handler("Tornado", &TornadoButton::Tornado);
@@ -9,7 +9,7 @@ void TornadoButton::Fields(eng::FieldList<TornadoButton>& f) {
 
 void TornadoButton::Awake() {
     sendTornado = false;
-    core::placeControl(*gameObject(), core::spot::tornado);
+    core::placeControl(*gameObject(), core::spot::kTornado);
 }
 
 // The sound plays from the parent: the button itself is often hidden right

@@ -1,7 +1,7 @@
 #include "enemies/Baton.h"
 
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 void Baton::Awake() {
-    if (auto* rb = gameObject()->getComponent<eng::Rigidbody2D>()) rb->addForce({throwX, throwY});
+    if (auto* rb = gameObject()->getComponent<eng::Rigidbody2D>()) rb->addForce({kThrowX, kThrowY});
 }

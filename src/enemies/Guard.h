@@ -2,20 +2,20 @@
 // The harbour guard: patrols between two markers and, once the hero has
 // come close, throws its baton the next time it walks left. Its art faces
 // left at scale +1.
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/anim/Animator.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Guard : public eng::Behaviour {
 public:
-    static constexpr float walkSpeed = 1.5f;
-    static constexpr float noticeRange = 2;
-    static constexpr float throwPause = 0.3f;
+    static constexpr float kWalkSpeed = 1.5f;
+    static constexpr float kNoticeRange = 2;
+    static constexpr float kThrowPause = 0.3f;
 
     eng::Ref<eng::GameObject> leftPos, rightPos;
     bool moveLeft = true;
-    float speed = walkSpeed;
+    float speed = kWalkSpeed;
     bool playerFound = false;
     bool isCreated = false;
     eng::Prefab baton;

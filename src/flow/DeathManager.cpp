@@ -1,14 +1,15 @@
 #include "flow/DeathManager.h"
 
-#include "core/Heroes.h"
+#include "core/Counters.h"
 #include "core/Motion.h"
 #include "core/ObjectSwitches.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/Engine.h"
 #include "flow/Exit.h"
 #include "flow/SaveData.h"
 #include "flow/SaveManager.h"
 #include "heroes/Controller2D.h"
+#include "heroes/Heroes.h"
 
 namespace {
 constexpr float kCloseSpeed = 1.5f;  // scale units per second
@@ -42,7 +43,7 @@ void DeathManager::Awake() {
 }
 
 void DeathManager::Update() {
-    if (core::anyHeroDead()) deathStep();
+    if (heroes::anyHeroDead()) deathStep();
     else clearStep();
 }
 
@@ -57,7 +58,7 @@ bool DeathManager::closeOn(eng::GameObject* hero) {
     if (!mask) return true;
     eng::Transform& t = mask->transform();
     if (hero) t.setPosition(hero->transform().position());
-    t.setLocalScale(core::MoveTowards(t.localScale(), {0, 0, 0}, kCloseSpeed * eng::Time::deltaTime()));
+    t.setLocalScale(core::moveTowards(t.localScale(), {0, 0, 0}, kCloseSpeed * eng::Time::deltaTime()));
     return eng::approxEqual(t.localScale(), eng::Vec3{0, 0, 0});
 }
 
@@ -67,7 +68,7 @@ void DeathManager::deathStep() {
     showOverlay();
     eng::GameObject* hero = eng::findWithTag("Player");
     if (closeOn(hero) && canGetData) {
-        Controller2D::lifeCount -= 1;
+        core::addClamped(Controller2D::lifeCount, -1);
         if (SaveManager* save = holder()) save->SaveLife();
         startSequence("Restart", Restart());
         canGetData = false;

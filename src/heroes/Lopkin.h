@@ -1,6 +1,6 @@
 #pragma once
 // The rabbit hero: the shared motor with the rabbit's row.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "heroes/HeroMotor.h"
 #include "heroes/HeroState.h"
 
@@ -8,7 +8,7 @@ class Lopkin : public eng::Behaviour {
 public:
     static inline HeroState state;
 
-    HeroMotor motor{*this, state, heroProfiles::lopkin};
+    HeroMotor motor{*this, state, heroProfiles::kLopkin};
 
     static void Fields(eng::FieldList<Lopkin>& f) { HeroMotor::Fields(f, &Lopkin::motor); }
 

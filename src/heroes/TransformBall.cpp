@@ -1,11 +1,11 @@
 #include "heroes/TransformBall.h"
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "flow/SaveManager.h"
 
 namespace {
@@ -18,13 +18,13 @@ void TransformBall::Fields(eng::FieldList<TransformBall>& f) {
 }
 
 void TransformBall::Awake() {
-    SetColliderEnabled(false);
+    setColliderEnabled(false);
     startSequence("Delay", Delay());
 }
 
 eng::Sequence TransformBall::Delay() {
     co_await eng::Wait(kCollectDelay);
-    SetColliderEnabled(true);
+    setColliderEnabled(true);
 }
 
 void TransformBall::Update() {
@@ -46,10 +46,10 @@ void TransformBall::OnTriggerEnter(eng::Collider2D& other) {
 
     canTransform = true;
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(transformClip);
-    SetColliderEnabled(false);
+    setColliderEnabled(false);
     if (auto* animator = gameObject()->getComponent<eng::Animator>()) animator->setTrigger("pop");
 }
 
-void TransformBall::SetColliderEnabled(bool on) {
+void TransformBall::setColliderEnabled(bool on) {
     if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(on);
 }

@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Headless.h"
-#include "engine/Input.h"
-#include "engine/Launcher.h"
-#include "engine/Pointer.h"
-#include "engine/Random.h"
-#include "engine/ScriptedInput.h"
-#include "engine/Trace.h"
+#include "engine/app/Headless.h"
+#include "engine/app/Launcher.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Trace.h"
 #include "tests/engine/Fixture.h"
 #include "tests/engine/ScratchDir.h"
 
@@ -175,7 +175,7 @@ TEST_F(Runner, QuittingEndsTheRun) {
 }
 
 TEST_F(Runner, APausedGameStillGetsItsInput) {
-    auto trace = run("Frozen", "0.5 tap Space\n0.1 press Right\n");
+    auto trace = run("Frozen", "0.1 press Right\n0.5 tap Space\n");
     ASSERT_EQ(trace.size(), 30u);
     EXPECT_EQ(trace[28]["values"]["Walker.jumps"], 0);
     EXPECT_EQ(trace[29]["values"]["Walker.jumps"], 1);
