@@ -19,11 +19,16 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bunny  # noqa: E402
 from rig import INK, Mat, Picture, Shape, T, R, S, chain, apply, fmt, ink_path, disc, oval, write  # noqa: E402
-from animators import death_state, go, state, trigger, when, write_controller  # noqa: E402
+from kit import animator, go, state, trig, when  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art", "stage4", "enemies"))
 TAU = 2 * math.pi
+
+
+def death_state(first):
+    """A stomped flyer's last look, then the shared puff of dust."""
+    return state("EnemyDeath", [first, "fx-poof-1", "fx-poof-2", "fx-poof-3"], 12, loop=False)
 
 
 def eyes(m, pairs, kind="open", look=(0.0, 0.0)):
@@ -341,7 +346,8 @@ WISP = "#C9FFF0"
 
 
 def tomb(i, n=3):
-    pic = Picture(TOMB_W, TOMB_H, (0.5, 0.03), f"the ghosts' tomb, {i + 1} of {n}: mist curls from its crack; stands on the ground")
+    pic = Picture(TOMB_W, TOMB_H, (0.5, 0.03), f"the ghosts' tomb, {i + 1} of {n}: mist curls from its crack; stands on the ground",
+                  outline=8.0)
     ph = i / n * TAU
     # Ribbons of mist curling up from behind the stone.
     wisp = ""
@@ -394,21 +400,21 @@ def main():
         write(os.path.join(ART, name + ".svg"), pic.svg())
 
     fly4 = lambda k: [f"{k}-fly-{i}" for i in range(1, 5)]  # noqa: E731
-    death = [trigger("death")]
-    write_controller("Bat1", death, [state("Fly", fly4("bat1"), 12), death_state("bat1-death-1")],
-                     [go("*", "EnemyDeath", when("death"))], "Fly")
-    write_controller("Bat2", [trigger("fly"), trigger("death")],
+    death = [trig("death")]
+    animator("Bat1", death, [state("Fly", fly4("bat1"), 12), death_state("bat1-death-1")],
+                     [go("*", "EnemyDeath", [when("death")])], "Fly")
+    animator("Bat2", [trig("fly"), trig("death")],
                      [state("Hang", ["bat2-hang-1", "bat2-hang-2"], 1.5), state("Fly", fly4("bat2"), 12), death_state("bat2-death-1")],
-                     [go("*", "EnemyDeath", when("death")), go("Hang", "Fly", when("fly"))], "Hang")
-    write_controller("Bee", death, [state("Fly", ["bee-fly-1", "bee-fly-2", "bee-fly-3"], 18), death_state("bee-death-1")],
-                     [go("*", "EnemyDeath", when("death"))], "Fly")
+                     [go("*", "EnemyDeath", [when("death")]), go("Hang", "Fly", [when("fly")])], "Hang")
+    animator("Bee", death, [state("Fly", ["bee-fly-1", "bee-fly-2", "bee-fly-3"], 18), death_state("bee-death-1")],
+                     [go("*", "EnemyDeath", [when("death")])], "Fly")
     perch = ["owl-perch-1"] * 5 + ["owl-perch-2"] + ["owl-perch-1"] * 3 + ["owl-perch-3"] * 3
-    write_controller("Owl", [trigger("fly"), trigger("death")],
+    animator("Owl", [trig("fly"), trig("death")],
                      [state("Perch", perch, 4), state("Fly", fly4("owl"), 10), death_state("owl-death-1")],
-                     [go("*", "EnemyDeath", when("death")), go("Perch", "Fly", when("fly"))], "Perch")
-    write_controller("Ghost", death, [state("Float", [f"ghost-float-{i}" for i in range(1, 5)], 6), death_state("ghost-death-1")],
-                     [go("*", "EnemyDeath", when("death"))], "Float")
-    write_controller("GhostTomb", [], [state("Haunt", [f"ghost-tomb-{i}" for i in range(1, 4)], 4)], [], "Haunt")
+                     [go("*", "EnemyDeath", [when("death")]), go("Perch", "Fly", [when("fly")])], "Perch")
+    animator("Ghost", death, [state("Float", [f"ghost-float-{i}" for i in range(1, 5)], 6), death_state("ghost-death-1")],
+                     [go("*", "EnemyDeath", [when("death")])], "Float")
+    animator("GhostTomb", [], [state("Haunt", [f"ghost-tomb-{i}" for i in range(1, 4)], 4)], [], "Haunt")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import INK, fmt, svg, write  # noqa: E402
-from animators import state, write_controller  # noqa: E402
+from kit import animator, state  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -815,7 +815,7 @@ def main():
     with open(TILESET, "w") as f:
         json.dump(ts, f, indent=1)
         f.write("\n")
-    write_controller("Fireflies", [], [state("Glow", [f"forest-fireflies-{i}" for i in range(1, 5)], 4)], [], "Glow")
+    animator("Fireflies", [], [state("Glow", [f"forest-fireflies-{i}" for i in range(1, 5)], 4)], [], "Glow")
     print(f"{len(out)} pictures, {len(tiles)} tiles")
 
 

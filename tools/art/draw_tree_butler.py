@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bunny  # noqa: E402
 from rig import INK, Mat, Picture, Shape, T, R, S, chain, apply, fmt, ink_path, disc, oval, mstr, write  # noqa: E402
-from animators import flag, go, state, when, write_controller  # noqa: E402
+from kit import animator, boolean, go, state, when  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art", "stage4"))
@@ -100,7 +100,7 @@ def tree_trunk(eyes, mouth, glare=0.0, lean=0.0, note=""):
     out += ink_path("M 76 206 C 80 218 78 230 72 240 M 124 204 C 120 218 122 230 128 240 M 100 214 C 98 226 102 236 100 246", width=3, color=BARK_DARK)
     sub = Picture(TRUNK_W, TRUNK_H)
     tree_face(sub, eyes, mouth, glare)
-    out += "".join(item for kind, item in sub.layers)
+    out += "".join(layer[1] for layer in sub.layers)
     pic.raw(f'<g transform="rotate({fmt(lean)} 100 246)">{out}</g>')
     return pic
 
@@ -344,29 +344,29 @@ def main():
     for i in range(4):
         write(os.path.join(ART, "butler", f"blackout-eyes-{i + 1}.svg"), blackout_eyes(i).svg())
 
-    write_controller("EvilTree", [flag("blinking")],
+    animator("EvilTree", [boolean("blinking")],
                      [state("Sleep", ["evil-tree-sleep-1", "evil-tree-sleep-2"], 1.5),
                       state("Wake", [f"evil-tree-wake-{i}" for i in (1, 2, 2, 3, 4, 4, 4, 4)], 8, loop=False),
                       state("Release", ["evil-tree-release-1", "evil-tree-release-2"], 10),
                       state("Calm", ["evil-tree-wake-4", "evil-tree-wake-1", "evil-tree-sleep-1"], 6, loop=False)],
-                     [go("Sleep", "Wake", when("blinking")),
-                      go("Wake", "Release", when("blinking"), exit_time=1.0),
-                      go("Wake", "Calm", when("blinking", "false")),
-                      go("Release", "Calm", when("blinking", "false")),
-                      go("Calm", "Wake", when("blinking")),
-                      go("Calm", "Sleep", when("blinking", "false"), exit_time=1.0)], "Sleep")
+                     [go("Sleep", "Wake", [when("blinking")]),
+                      go("Wake", "Release", [when("blinking")], exit_time=1.0),
+                      go("Wake", "Calm", [when("blinking", "false")]),
+                      go("Release", "Calm", [when("blinking", "false")]),
+                      go("Calm", "Wake", [when("blinking")]),
+                      go("Calm", "Sleep", [when("blinking", "false")], exit_time=1.0)], "Sleep")
     for kind, ctrl in (("butler", "Butler"), ("butler2", "Butler2")):
-        write_controller(ctrl, [flag("running")],
+        animator(ctrl, [boolean("running")],
                          [state("Run", [f"{kind}-run-{i}" for i in range(1, 5)], 10),
                           state("Blow", [f"{kind}-blow-1", f"{kind}-blow-2", f"{kind}-blow-2"], 6, loop=False),
                           state("Snicker", [f"{kind}-snicker-1", f"{kind}-snicker-2"], 5),
                           state("Flee", [f"{kind}-flee-{i}" for i in range(1, 5)], 12)],
-                         [go("Run", "Blow", when("running", "false")),
-                          go("Blow", "Snicker", when("running", "false"), exit_time=1.0),
-                          go("Blow", "Flee", when("running")),
-                          go("Snicker", "Flee", when("running")),
-                          go("Flee", "Snicker", when("running", "false"))], "Run")
-    write_controller("BlackOutEyes", [], [state("Blink", [f"blackout-eyes-{i}" for i in range(1, 5)], 3)], [], "Blink")
+                         [go("Run", "Blow", [when("running", "false")]),
+                          go("Blow", "Snicker", [when("running", "false")], exit_time=1.0),
+                          go("Blow", "Flee", [when("running")]),
+                          go("Snicker", "Flee", [when("running")]),
+                          go("Flee", "Snicker", [when("running", "false")])], "Run")
+    animator("BlackOutEyes", [], [state("Blink", [f"blackout-eyes-{i}" for i in range(1, 5)], 3)], [], "Blink")
 
 
 if __name__ == "__main__":

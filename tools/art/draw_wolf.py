@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bunny  # noqa: E402
 from rig import INK, Mat, Picture, Shape, T, R, S, chain, apply, fmt, ink_path, disc, oval, mstr, write  # noqa: E402
-from animators import flag, go, state, trigger, when, write_controller  # noqa: E402
+from kit import animator, boolean, go, state, trig, when  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art", "stage4", "wolf"))
@@ -31,6 +31,7 @@ EYE = "#FFD23F"
 MOUTH = "#7A2634"
 TONGUE = "#F27A86"
 W, H = 276, 190
+BOSS_OUTLINE = 9.0   # drawn under the fills: 4.5 px shows, a boss's line
 GROUND = 184
 
 
@@ -46,7 +47,7 @@ def leg(pic, top, a1, a2, l1, l2, mat, paw_turn=0.0, width=(13, 11)):
     e = (k[0] - l2 * math.sin(math.radians(a2)), k[1] + l2 * math.cos(math.radians(a2)))
     d1 = f"M {fmt(top[0])} {fmt(top[1])} L {fmt(k[0])} {fmt(k[1])}"
     d2 = f"M {fmt(k[0])} {fmt(k[1])} L {fmt(e[0])} {fmt(e[1])}"
-    pic.raw(ink_path(d1, width=width[0] + 7) + ink_path(d2, width=width[1] + 7)
+    pic.raw(ink_path(d1, width=width[0] + 9) + ink_path(d2, width=width[1] + 9)
             + ink_path(d1, width=width[0], color=mat.base) + ink_path(d2, width=width[1], color=mat.base)
             + f'<g transform="translate(1.6 1.2)">{ink_path(d2, width=width[1] * 0.35, color=mat.shade)}</g>')
     pic.group([Shape(chain(T(*e), R(paw_turn)), mat, ellipse=(-3, -1, 10, 6.5), light=False)])
@@ -127,7 +128,8 @@ def wolf(pose, i=0, n=1):
     front (left) up for positive values; leg angles are from straight down,
     positive towards the front."""
     ph = i / n * TAU if n else 0
-    pic = Picture(W, H, (0.5, (H - GROUND) / H), f"wolf: {pose}, {i + 1} of {n}; faces LEFT at x scale +1, paws on the ground line")
+    pic = Picture(W, H, (0.5, (H - GROUND) / H), f"wolf: {pose}, {i + 1} of {n}; faces LEFT at x scale +1, paws on the ground line",
+                  outline=BOSS_OUTLINE)
     pitch, lift, squash = 0.0, 0.0, (1.0, 1.0)
     head_rot, mouth, eyes, ears, tongue = 0.0, 0.45, "open", 0.0, False
     tail_ang, wave = -6.0, 0.0
@@ -270,7 +272,7 @@ MOSS = "#86C84E"
 def hide_bush(v):
     """A thicket the wolf hides behind: drawn in front of him (Foreground)."""
     w, h = 230, 150
-    pic = Picture(w, h, (0.5, 0.05), f"a thicket the wolf hides in, {v}; in front of him, standing on its ledge")
+    pic = Picture(w, h, (0.5, 0.05), f"a thicket the wolf hides in, {v}; in front of him, standing on its ledge", outline=8.0)
     blobs = ([(46, 96, 40), (100, 70, 52), (160, 80, 46), (200, 106, 28), (120, 110, 40)] if v == 1 else
              [(40, 104, 34), (88, 76, 46), (146, 62, 50), (196, 94, 34), (110, 112, 40)])
     back = [(x + 10, y - 14, r * 0.8) for x, y, r in blobs[:3]]
@@ -291,7 +293,7 @@ def hide_bush(v):
 def hide_log(v):
     """A hollow log lying on its ledge; the wolf waits inside it."""
     w, h = 250, 120
-    pic = Picture(w, h, (0.5, 0.04), f"a hollow log the wolf hides in, {v}; in front of him, lying on its ledge")
+    pic = Picture(w, h, (0.5, 0.04), f"a hollow log the wolf hides in, {v}; in front of him, lying on its ledge", outline=8.0)
     flip = v == 2
     g = ""
     body = [Shape(T(0, 0), BARK, path="M 40 20 L 232 24 C 244 40 244 96 232 110 L 40 112 Z", center=(140, 66), size=40)]
@@ -336,24 +338,24 @@ def main():
     write(os.path.join(ART, "wolf-hide-log-2.svg"), hide_log(2))
 
     run = [f"wolf-run-{i}" for i in range(1, 7)]
-    write_controller("Wolf", [flag("grounded"), flag("damaged"), trigger("death")],
+    animator("Wolf", [boolean("grounded"), boolean("damaged"), trig("death")],
                      [state("Howl", ["wolf-howl-1", "wolf-howl-2", "wolf-howl-3", "wolf-howl-3", "wolf-howl-3", "wolf-howl-2"], 5, loop=False),
                       state("Drop", ["wolf-drop-1", "wolf-drop-2"], 6),
                       state("Run", run, 14),
                       state("Hit", ["wolf-hit-1", "wolf-hit-2"], 8),
                       state("Death", ["wolf-death-1", "wolf-death-2"], 4)],
-                     [go("*", "Death", when("death")),
-                      go("Howl", "Hit", when("damaged")),
-                      go("Howl", "Run", when("grounded"), exit_time=1.0),
-                      go("Howl", "Drop", when("grounded", "false"), exit_time=1.0),
-                      go("Drop", "Hit", when("damaged")),
-                      go("Drop", "Run", when("grounded")),
-                      go("Run", "Hit", when("damaged")),
-                      go("Run", "Drop", when("grounded", "false")),
-                      go("Hit", "Run", when("damaged", "false"), when("grounded")),
-                      go("Hit", "Drop", when("damaged", "false"), when("grounded", "false"))], "Howl")
-    write_controller("MoonBeam", [], [state("Shine", [f"wolf-moonbeam-{i}" for i in (1, 2, 3)], 5)], [], "Shine")
-    write_controller("MoonBeamFoot", [], [state("Shine", [f"wolf-moonbeam-foot-{i}" for i in (1, 2, 3)], 5)], [], "Shine")
+                     [go("*", "Death", [when("death")]),
+                      go("Howl", "Hit", [when("damaged")]),
+                      go("Howl", "Run", [when("grounded")], exit_time=1.0),
+                      go("Howl", "Drop", [when("grounded", "false")], exit_time=1.0),
+                      go("Drop", "Hit", [when("damaged")]),
+                      go("Drop", "Run", [when("grounded")]),
+                      go("Run", "Hit", [when("damaged")]),
+                      go("Run", "Drop", [when("grounded", "false")]),
+                      go("Hit", "Run", [when("damaged", "false"), when("grounded")]),
+                      go("Hit", "Drop", [when("damaged", "false"), when("grounded", "false")])], "Howl")
+    animator("MoonBeam", [], [state("Shine", [f"wolf-moonbeam-{i}" for i in (1, 2, 3)], 5)], [], "Shine")
+    animator("MoonBeamFoot", [], [state("Shine", [f"wolf-moonbeam-foot-{i}" for i in (1, 2, 3)], 5)], [], "Shine")
 
 
 if __name__ == "__main__":
