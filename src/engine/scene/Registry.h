@@ -47,12 +47,19 @@ struct FieldInfo {
     std::function<std::string(const void*)> check;
 };
 
+// A component a class cannot work without, on its own object.
+struct NeedInfo {
+    const std::type_info* type = &typeid(void);
+    std::function<bool(const GameObject&)> present;
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&)>> handlers;
+    std::vector<NeedInfo> needs;
 
     const FieldInfo* field(const std::string& n) const;
 };
@@ -110,6 +117,17 @@ public:
                      std::type_identity_t<std::function<std::string(const M&)>> check) {
         field(name, member);
         info_.fields.back().check = [check](const void* a) { return check(*static_cast<const M*>(a)); };
+        return *this;
+    }
+
+    // A component the class cannot work without, on its own object (a
+    // walker's body and animator, a button's image). An object made from
+    // level data without one is a load error naming the file, the object,
+    // the class and the component, so the class's steps can count on it.
+    template <class C>
+    FieldList& needs() {
+        static_assert(std::is_base_of_v<Component, C>, "a class needs components");
+        info_.needs.push_back({&typeid(C), [](const GameObject& g) { return g.getComponent<C>() != nullptr; }});
         return *this;
     }
 
@@ -177,6 +195,7 @@ public:
         info.make = [] { return std::make_unique<T>(); };
         info.fields.clear();
         info.handlers.clear();
+        info.needs.clear();
         FieldList<T> list(info);
         if constexpr (requires { T::Fields(list); }) T::Fields(list);
         return info;

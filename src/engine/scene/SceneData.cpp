@@ -14,6 +14,12 @@ namespace {
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
+// "an Animator", "a Rigidbody2D".
+std::string withArticle(const std::string& noun) {
+    const bool vowel = !noun.empty() && std::string("AEIOU").find(noun[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + noun;
+}
+
 std::string shortJson(const json& v) {
     std::string s = v.dump();
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
@@ -293,13 +299,19 @@ void create(Scene& scene, const ObjectDesc& d, Transform* parent, const BuildCon
     g->transform().setLocalPosition(d.position);
     g->transform().setLocalRotation(d.rotation);
     g->transform().setLocalScale(d.scale);
+    out.push_back({g, &d});
+    std::vector<const TypeInfo*> types;
     for (auto& cd : d.components) {
         const TypeInfo* info = registry().find(cd.type);
         if (!info || !info->make) fail(where, "unknown component type \"" + cd.type + "\"");
         g->addComponent(info->make(), info->name);
+        types.push_back(info);
     }
+    for (const TypeInfo* info : types)
+        for (const NeedInfo& need : info->needs)
+            if (!need.present(*g))
+                fail(where, info->name + " needs " + withArticle(GameObject::typeNameOf(*need.type)) + " on its object");
     if (!d.key.empty()) refs[d.key] = g;
-    out.push_back({g, &d});
     for (auto& child : d.children) create(scene, child, &g->transform(), ctx, out, refs, pathPrefix + d.name + "/");
 }
 
@@ -310,22 +322,31 @@ std::vector<GameObject*> buildObjects(Scene& scene, const std::vector<ObjectDesc
     std::vector<Pending> made;
     std::map<std::string, GameObject*> refs;
     std::vector<GameObject*> roots;
-    for (auto& d : descs) {
-        size_t first = made.size();
-        create(scene, d, parent, ctx, made, refs, "");
-        roots.push_back(made[first].obj);
-    }
-    // Fields after every object exists, so references can point anywhere in
-    // the file.
-    for (auto& p : made) {
-        std::string where = ctx.file + ": object \"" + objectPath(p.obj) + "\"";
-        const auto& comps = p.obj->components();
-        for (size_t i = 0; i < p.desc->components.size(); ++i) {
-            const ComponentDesc& cd = p.desc->components[i];
-            if (!cd.fields.is_object()) fail(where, cd.type + ": fields must be an object");
-            for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it)
-                applyField(*comps[i], it.key(), it.value(), refs, where);
+    try {
+        for (auto& d : descs) {
+            size_t first = made.size();
+            create(scene, d, parent, ctx, made, refs, "");
+            roots.push_back(made[first].obj);
         }
+        // Fields after every object exists, so references can point anywhere
+        // in the file.
+        for (auto& p : made) {
+            std::string where = ctx.file + ": object \"" + objectPath(p.obj) + "\"";
+            const auto& comps = p.obj->components();
+            for (size_t i = 0; i < p.desc->components.size(); ++i) {
+                const ComponentDesc& cd = p.desc->components[i];
+                if (!cd.fields.is_object()) fail(where, cd.type + ": fields must be an object");
+                for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it)
+                    applyField(*comps[i], it.key(), it.value(), refs, where);
+            }
+        }
+    } catch (...) {
+        // A broken description leaves nothing half made behind.
+        std::vector<GameObject*> tops;
+        for (auto& p : made)
+            if (p.obj->transform().parent() == parent) tops.push_back(p.obj);
+        for (GameObject* g : tops) scene.discard(g);
+        throw;
     }
     return roots;
 }
