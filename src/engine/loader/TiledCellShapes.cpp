@@ -1,6 +1,7 @@
 #include "engine/loader/TiledCellShapes.h"
 
 #include "engine/io/Errors.h"
+#include "engine/loader/TiledLimits.h"
 #include "engine/loader/TiledShapes.h"
 
 namespace eng {
@@ -52,6 +53,10 @@ const std::vector<int>& CellShapes::groupsOf(const TileRef& r, int col, int row,
         for (size_t k = 0; k < groups_.size(); ++k)
             if (groups_[k].tag == tag && groups_[k].layer == physics) g = static_cast<int>(k);
         if (g < 0) {
+            if (groups_.size() >= tiled::kMaxLayerTags)
+                fail(cellWhere(where, col, row), "the layer's collision shapes carry more than " +
+                                                     std::to_string(tiled::kMaxLayerTags) +
+                                                     " tags and physics layers: split the layer");
             groups_.push_back({tag, physics, std::vector<int>(static_cast<size_t>(w_) * static_cast<size_t>(h_), -1),
                                {}, {}});
             g = static_cast<int>(groups_.size() - 1);
@@ -83,10 +88,13 @@ void CellShapes::add(const TileRef& r, int col, int row, Vec2 offset, const std:
         bool cellWide = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < kStraight &&
                         std::fabs(s.x) < kPixelEpsilon && std::fabs(s.width - grid_.tileWidth) < kPixelEpsilon &&
                         inCell.y > -kPixelEpsilon && inCell.y + s.height < grid_.tileHeight + kPixelEpsilon;
-        if (cellWide && g.band[cell] < 0)
+        if (cellWide && g.band[cell] < 0) {
             g.band[cell] = bandOf(g, inCell);
-        else
-            g.shapes.push_back(tileShapeDesc(grid_, s, topLeft, isTriggerArea(g.tag)));
+        } else {
+            g.shapes.push_back(tileShapeDesc(grid_, s, topLeft, isTriggerArea(g.tag),
+                                             r.set->where(tile.id) + " (used at " + cellWhere(where, col, row) + ")"));
+            ++shapeCount_;
+        }
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void add(const TileRef& r, int col, int row, Vec2 offset, const std::string& where);
 
     const std::vector<CellShapeGroup>& groups() const { return groups_; }
+    // The shapes kept as colliders of their own so far.
+    size_t shapeCount() const { return shapeCount_; }
 
 private:
     static void checkShape(const TiledShape& s, const std::string& where);
@@ -44,6 +46,7 @@ private:
     std::string layerTag_, layerPhysics_;
     std::vector<CellShapeGroup> groups_;
     std::map<const TiledTile*, std::vector<int>> groupsOfTile_;
+    size_t shapeCount_ = 0;
 };
 
 }  // namespace eng

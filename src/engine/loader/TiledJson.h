@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Errors.h"
+#include "engine/loader/TiledLimits.h"
 
 namespace eng::tiled {
 
@@ -33,6 +34,17 @@ template <class T>
 T number(const nlohmann::json& owner, const char* key, T fallback, const std::string& where) {
     if (!owner.is_object() || !owner.contains(key)) return fallback;
     return numberOf<T>(owner[key], std::string("\"") + key + "\"", where);
+}
+
+// A distance in the map's pixels, of at most `reach` pixels: kWorldReach
+// world units in the pixels of the map's grid.
+inline float pixels(const nlohmann::json& owner, const char* key, float reach, const std::string& where) {
+    float v = number(owner, key, 0.0f, where);
+    if (!(std::fabs(v) <= reach))
+        throw LoadError(where + ": \"" + key + "\" is " + nlohmann::json(v).dump() + " pixels, more than the " +
+                        std::to_string(static_cast<int>(kWorldReach)) + " world units (" +
+                        nlohmann::json(reach).dump() + " pixels) that a level reaches");
+    return v;
 }
 
 // A list member, without copying it; empty when absent.
