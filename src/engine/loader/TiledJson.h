@@ -3,6 +3,7 @@
 // message rather than overflow a conversion.
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,13 @@
 #include "engine/loader/TiledLimits.h"
 
 namespace eng::tiled {
+
+// A number for messages: "1e+30", "0.001", "320000".
+inline std::string show(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
 
 // A number that must fit T, or a LoadError naming where and what.
 template <class T>
@@ -41,9 +49,9 @@ T number(const nlohmann::json& owner, const char* key, T fallback, const std::st
 inline float pixels(const nlohmann::json& owner, const char* key, float reach, const std::string& where) {
     float v = number(owner, key, 0.0f, where);
     if (!(std::fabs(v) <= reach))
-        throw LoadError(where + ": \"" + key + "\" is " + nlohmann::json(v).dump() + " pixels, more than the " +
+        throw LoadError(where + ": \"" + key + "\" is " + show(v) + " pixels, more than the " +
                         std::to_string(static_cast<int>(kWorldReach)) + " world units (" +
-                        nlohmann::json(reach).dump() + " pixels) that a level reaches");
+                        show(reach) + " pixels) that a level reaches");
     return v;
 }
 

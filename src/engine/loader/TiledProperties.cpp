@@ -89,7 +89,7 @@ TiledProperties TiledProperties::parse(const json& owner, const std::string& whe
         else if (prop.type == "class") fits = v.is_object();
         else fail(at, "unknown property type " + inQuotes(prop.type) + " (Tiled writes bool, int, float, string, "
                                                                        "color, file, object and class)");
-        if (!fits) fail(at, "a " + prop.type + " property holds " + v.dump().substr(0, 40));
+        if (!fits) fail(at, "holds " + v.dump().substr(0, 40) + ", which is no " + prop.type);
         p.list_.push_back(std::move(prop));
     }
     return p;

@@ -407,12 +407,12 @@ LevelDesc MapReader::read(const json& map) {
     TiledProperties props = TiledProperties::parse(map, mapWhere);
     grid_.unitsPerTile = props.number("unitsPerTile", 1, mapWhere);
     if (!(grid_.unitsPerTile >= tiled::kMinUnitsPerTile && grid_.unitsPerTile <= tiled::kMaxUnitsPerTile))
-        fail(mapWhere, "property \"unitsPerTile\" is " + json(grid_.unitsPerTile).dump() + ", not from " +
-                           json(tiled::kMinUnitsPerTile).dump() + " to " + json(tiled::kMaxUnitsPerTile).dump());
+        fail(mapWhere, "property \"unitsPerTile\" is " + tiled::show(grid_.unitsPerTile) + ", not from " +
+                           tiled::show(tiled::kMinUnitsPerTile) + " to " + tiled::show(tiled::kMaxUnitsPerTile));
     float wide = static_cast<float>(grid_.width) * grid_.unitsPerTile;
     float high = static_cast<float>(grid_.height) * grid_.unitsPerTile;
     if (wide > tiled::kMaxWorldSize || high > tiled::kMaxWorldSize)
-        fail(mapWhere, "the map is " + json(wide).dump() + " × " + json(high).dump() + " world units, " +
+        fail(mapWhere, "the map is " + tiled::show(wide) + " × " + tiled::show(high) + " world units, " +
                            std::to_string(static_cast<int>(tiled::kMaxWorldSize)) + " at most along a side");
 
     for (auto& entry : tiled::list(map, "tilesets", file))

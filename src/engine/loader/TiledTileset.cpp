@@ -99,8 +99,8 @@ TiledTileset TiledTileset::read(const json& entry, const DataPath& mapFile, Vec2
     auto tilePixels = [&](const json& owner, const char* key, float fallback, const std::string& at) {
         float v = tiled::number(owner, key, fallback, at);
         if (!(v >= 0 && v <= tiled::kMaxTilePixels))
-            fail(at, std::string("\"") + key + "\" is " + json(v).dump() + ", not from 0 to " +
-                         json(tiled::kMaxTilePixels).dump() + " pixels");
+            fail(at, std::string("\"") + key + "\" is " + tiled::show(v) + ", not from 0 to " +
+                         tiled::show(tiled::kMaxTilePixels) + " pixels");
         return v;
     };
     ts.tileWidth_ = tilePixels(j, "tilewidth", 0.0f, where);
