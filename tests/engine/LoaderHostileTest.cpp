@@ -283,6 +283,16 @@ TEST_F(HostileLevel, TooManyObjects) {
     json m = map();
     for (int id = 3; id <= 10001; ++id) add(m, {{"id", id}});
     EXPECT_THAT(error(m), HasSubstr("holds more than 10000 objects"));
+
+    // Fewer objects, but each a template of a hundred.
+    eng::ObjectDesc big;
+    big.name = "Big";
+    big.children.resize(99);
+    for (size_t i = 0; i < big.children.size(); ++i) big.children[i].name = "Part " + std::to_string(i);
+    eng::prefabs().add("Big", big);
+    m = map();
+    for (int id = 3; id <= 502; ++id) add(m, {{"id", id}, {"type", "Big"}, {"point", true}});
+    EXPECT_THAT(error(m), HasSubstr("object 502: the level makes more than 50000 objects"));
 }
 
 // Tilesets are the files a level opens: only regular files of a sane size,

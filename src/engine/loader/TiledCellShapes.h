@@ -16,6 +16,9 @@ struct CellShapeGroup {
     std::string tag, layer;
     std::vector<int> band;    // per cell: index into bands, or -1
     std::vector<Vec2> bands;  // top and height in pixels
+    // The bands by top and height counted in kPixelEpsilon steps, to find a
+    // band without a search through all of them.
+    std::map<std::pair<long, long>, int> bandAt;
     std::vector<ComponentDesc> shapes;
 };
 

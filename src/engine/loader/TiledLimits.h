@@ -32,6 +32,9 @@ constexpr size_t kMaxShapesPerTile = 64;
 constexpr size_t kMaxLayerTags = 64;
 // Box2D takes convex polygons of at most 8 corners.
 constexpr size_t kMaxPolygonCorners = 8;
+// Objects a level makes, the children of its templates counted (a level of
+// the game makes about 200).
+constexpr size_t kMaxMadeObjects = 50000;
 // Colliders that the tile layers and areas of one level make.
 constexpr size_t kMaxColliders = 100000;
 // Corners closer than this are one corner to Box2D (its linear slop), and a

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
 bool absolute(const std::string& p) {
-    return p[0] == '/' || p[0] == '\\' || (p.size() > 1 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':');
+    const bool drive = p.size() > 1 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':';  // "C:/..."
+    return p[0] == '/' || p[0] == '\\' || drive;
 }
 
 // Whether path lies in folder, both absolute and lexically normal.

@@ -9,9 +9,9 @@
 #include "engine/loader/PrefabReader.h"
 #include "engine/loader/TiledCellShapes.h"
 #include "engine/loader/TiledColliders.h"
-#include "engine/loader/TiledLimits.h"
 #include "engine/loader/TiledGrid.h"
 #include "engine/loader/TiledJson.h"
+#include "engine/loader/TiledLimits.h"
 #include "engine/loader/TiledProperties.h"
 #include "engine/loader/TiledShapes.h"
 #include "engine/loader/TiledTilemap.h"
@@ -103,6 +103,7 @@ private:
     void collectIds(const json& layers, int depth);
     void readLayers(const json& layers, const LayerState& parent, int depth);
     void countColliders(size_t more, const std::string& where);
+    void countMade(const ObjectDesc& d, const std::string& where);
     void checkSortingLayer(const TiledProperties& props, const std::string& where) const;
     void tileLayer(const json& l, const LayerState& st, const std::string& where);
     void objectLayer(const json& l, const LayerState& st, const std::string& where);
@@ -117,14 +118,18 @@ private:
     std::set<int> objectIds_;
     int layerOrder_ = 0;
     size_t colliders_ = 0;
+    size_t made_ = 0;  // objects, with the children of templates and tile layers
 };
 
 TileRef MapReader::lookup(uint32_t gid) const {
     TileRef r;
     r.flags = gid & kFlipBits;
     uint32_t id = gid & ~kFlipBits;
-    for (auto& ts : tilesets_)
-        if (static_cast<uint32_t>(ts.firstGid()) <= id) r.set = &ts;
+    // The last tileset that starts at or below the number (they are sorted).
+    auto after = std::upper_bound(tilesets_.begin(), tilesets_.end(), id, [](uint32_t n, const TiledTileset& ts) {
+        return n < static_cast<uint32_t>(ts.firstGid());
+    });
+    if (after != tilesets_.begin()) r.set = &*(after - 1);
     if (r.set) r.tile = r.set->tile(static_cast<int>(id) - r.set->firstGid());
     return r;
 }
@@ -153,6 +158,19 @@ void MapReader::countColliders(size_t more, const std::string& where) {
     colliders_ += more;
     if (colliders_ > tiled::kMaxColliders)
         fail(where, "the level makes more than " + std::to_string(tiled::kMaxColliders) + " colliders");
+}
+
+void MapReader::countMade(const ObjectDesc& d, const std::string& where) {
+    std::vector<const ObjectDesc*> todo{&d};
+    while (!todo.empty()) {
+        const ObjectDesc* next = todo.back();
+        todo.pop_back();
+        ++made_;
+        for (auto& c : next->children) todo.push_back(&c);
+    }
+    if (made_ > tiled::kMaxMadeObjects)
+        fail(where, "the level makes more than " + std::to_string(tiled::kMaxMadeObjects) +
+                        " objects, the templates' own counted");
 }
 
 void MapReader::checkSortingLayer(const TiledProperties& props, const std::string& where) const {
@@ -231,12 +249,14 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
     layer.components.push_back(tilemapDesc(grid_, w, h, look, std::move(tiles)));
     layer.children = colliderChildren(grid_, shapes.groups(), w, h, st.offset);
     for (auto& child : layer.children) countColliders(child.components.size(), where);
+    countMade(layer, where);
     out_.objects.push_back(std::move(layer));
 }
 
 void MapReader::object(const json& o, const LayerState& st, const std::string& physicsLayer,
                        const std::string& sortingLayer, int sortingOrder) {
-    TiledShape s = TiledShape::parse(o, grid_.reach(), file_.path + ": object " + std::to_string(tiled::number(o, "id", 0, file_.path)));
+    TiledShape s = TiledShape::parse(o, grid_.reach(),
+                                     file_.path + ": object " + std::to_string(tiled::number(o, "id", 0, file_.path)));
     std::string where =
         file_.path + ": object " + std::to_string(s.id) + (s.name.empty() ? "" : " " + inQuotes(s.name));
     if (o.contains("template"))
@@ -330,6 +350,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
     d.position = {pos.x, pos.y, d.position.z};
     d.active = d.active && visible;
     TiledProperties::parse(o, where).applyTo(d, objectIds_, file_, where);
+    countMade(d, where);
     out_.objects.push_back(std::move(d));
 }
 

@@ -117,7 +117,8 @@ TiledTileset TiledTileset::read(const json& entry, const DataPath& mapFile, Vec2
         TiledTile tile;
         tile.id = tiled::number(t, "id", 0, where);
         if (tile.id < 0 || tile.id >= tiled::kMaxTiles)
-            fail(where, "tile id " + std::to_string(tile.id) + " is not from 0 to " + std::to_string(tiled::kMaxTiles - 1));
+            fail(where, "tile id " + std::to_string(tile.id) + " is not from 0 to " +
+                            std::to_string(tiled::kMaxTiles - 1));
         if (ts.tiles_.count(tile.id)) fail(where, "tile " + std::to_string(tile.id) + " is listed twice");
         ts.lastId_ = std::max(ts.lastId_, tile.id);
         std::string at = ts.where(tile.id);
