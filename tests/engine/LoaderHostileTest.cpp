@@ -3,7 +3,6 @@
 // crash, a hang or a silent acceptance.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
