@@ -23,6 +23,7 @@ void loseFocus() {
 namespace {
 
 constexpr float kStickDeadZone = 0.25f;
+constexpr float kStickPressed = 0.5f;  // as far as the raw axes count a stick as pressed
 
 Key keyOf(SDL_Scancode sc) {
     switch (sc) {
@@ -175,8 +176,14 @@ void Platform::applyControllers() {
             held[i] = held[i] || SDL_GameControllerGetButton(pad, kPadButtons[i].button);
     }
     input().setControllerAxes(h, v);
-    // Every controller counts as one; the d-pad reaches the axes as keys.
-    for (size_t i = 0; i < std::size(kPadButtons); ++i) input().setKey(kPadButtons[i].key, held[i]);
+    // Every controller counts as one. The stick past half-way holds the
+    // d-pad's keys, as it counts on the axes.
+    for (size_t i = 0; i < std::size(kPadButtons); ++i) {
+        const Key k = kPadButtons[i].key;
+        const bool stickHolds = (k == Key::PadLeft && h < -kStickPressed) || (k == Key::PadRight && h > kStickPressed) ||
+                                (k == Key::PadUp && v > kStickPressed) || (k == Key::PadDown && v < -kStickPressed);
+        input().setKey(k, held[i] || stickHolds);
+    }
 }
 
 bool Platform::takeDeviceReset() {

@@ -15,7 +15,8 @@ static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(Ke
 struct Alias {
     Key pad, key;
 };
-constexpr Alias kAliases[] = {{Key::PadA, Key::Space}, {Key::PadX, Key::LeftShift}};
+constexpr Alias kAliases[] = {
+    {Key::PadA, Key::Space}, {Key::PadX, Key::LeftShift}, {Key::PadY, Key::F}, {Key::PadDown, Key::S}};
 }  // namespace
 
 Key keyFromName(const std::string& name) {

@@ -7,8 +7,9 @@
 namespace eng {
 
 // Keyboard keys, then the buttons of a game controller (every controller
-// plugged in counts as one). A controller's south button also holds Space
-// and its west button LeftShift, so the keys of play work from the pad.
+// plugged in counts as one; the left stick past half-way holds the d-pad's
+// keys). The keys of play work from the pad: A holds Space, X LeftShift,
+// Y F and the d-pad's down S.
 enum class Key {
     Left, Right, Up, Down, Space, S, LeftShift, F, R, Escape, Return,
     A, D, W, P, M,
@@ -44,7 +45,6 @@ public:
     void setKey(Key k, bool down);
     // The controllers' left stick, -1..1 (0 at rest).
     void setControllerAxes(float horizontal, float vertical);
-    float controllerAxis(bool horizontal) const { return horizontal ? padH_ : padV_; }
     // Something used this frame's press already (the UI pressed a button
     // with it): it no longer reads as down, for this key and any key it holds.
     void consume(Key k);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <iterator>
 
 #include "engine/input/Input.h"
 #include "engine/render/Viewport.h"
@@ -25,9 +25,7 @@ UiNavigation& uiNavigation() {
 namespace {
 
 constexpr float kSliderStep = 0.05f;     // share of a slider's range per press
-constexpr float kStickPressed = 0.5f;    // a stick this far over counts as a press
-constexpr float kSideWeight = 2.0f;      // being off to the side counts double
-constexpr float kWidestAngle = 2.0f;     // at most this much to the side per unit ahead
+constexpr size_t kCoveredKept = 8;       // panels over panels, at most
 
 const Key kSubmitKeys[] = {Key::Return, Key::Space, Key::PadA};
 
@@ -73,8 +71,8 @@ GameObject* UiNavigation::highlighted() const { return active_ ? selected_.get()
 
 void UiNavigation::reset() {
     selected_.reset();
+    covered_.clear();
     active_ = false;
-    stickX_ = stickY_ = 0;
 }
 
 std::vector<UiNavigation::Candidate> UiNavigation::candidates(Scene& scene) const {
@@ -87,7 +85,8 @@ std::vector<UiNavigation::Candidate> UiNavigation::candidates(Scene& scene) cons
         const bool slider = s && s->enabled() && s->interactable;
         if (!button && !slider) continue;
         Vec2 centre = centreOf(n);
-        if (tappable(scene, g, centre)) out.push_back({&g, centre, button && b->selectFirst});
+        const float halfHeight = n.rect.size().y * 0.5f * UiLayout::scaleFactor(*n.canvas, viewport());
+        if (tappable(scene, g, centre)) out.push_back({&g, centre, halfHeight, button && b->selectFirst});
     }
     return out;
 }
@@ -122,12 +121,6 @@ void UiNavigation::update(Scene& scene) {
     if (downAny({Key::Down, Key::S, Key::PadDown})) dir = {0, 1};
     if (downAny({Key::Left, Key::A, Key::PadLeft})) dir = {-1, 0};
     if (downAny({Key::Right, Key::D, Key::PadRight})) dir = {1, 0};
-    auto stickStep = [](float v) { return v > kStickPressed ? 1 : v < -kStickPressed ? -1 : 0; };
-    const int sx = stickStep(input().controllerAxis(true)), sy = stickStep(input().controllerAxis(false));
-    if (sx != stickX_ && sx != 0) dir = {static_cast<float>(sx), 0};
-    if (sy != stickY_ && sy != 0) dir = {0, static_cast<float>(-sy)};  // the stick's up is the screen's up
-    stickX_ = sx;
-    stickY_ = sy;
     bool submitted = false;
     for (Key k : kSubmitKeys) submitted = submitted || input().down(k);
 
@@ -149,14 +142,13 @@ void UiNavigation::update(Scene& scene) {
         for (Key k : kSubmitKeys) input().consume(k);
     };
     if (!present(selected_.get())) {
-        // A new screen or panel: the highlight goes to its first control and
-        // the key that brought it only shows it.
-        selected_ = all.front().object;
-        for (const Candidate& c : all)
-            if (c.first) {
-                selected_ = c.object;
-                break;
-            }
+        // A panel over it: it is where the highlight comes back to.
+        if (selected_) {
+            covered_.push_back(selected_);
+            if (covered_.size() > kCoveredKept) covered_.erase(covered_.begin());
+        }
+        selected_ = comeBack(all);
+        // The key that brought the highlight only shows it.
         if (steered) useKeys();
         return;
     }
@@ -169,23 +161,48 @@ void UiNavigation::update(Scene& scene) {
     if (dir.x != 0 || dir.y != 0) move(all, dir);
 }
 
+// Up and down go to the nearest row above or below (centres within half a
+// height of each other make a row), there to the control nearest across;
+// left and right go to the nearest control of the same row.
+// Back to the control a closed panel covered, else a new screen or panel's
+// first control.
+GameObject* UiNavigation::comeBack(const std::vector<Candidate>& all) {
+    for (auto it = covered_.rbegin(); it != covered_.rend(); ++it)
+        for (const Candidate& c : all)
+            if (c.object == it->get()) {
+                covered_.erase(std::next(it).base(), covered_.end());
+                return c.object;
+            }
+    for (const Candidate& c : all)
+        if (c.first) return c.object;
+    return all.front().object;
+}
+
 void UiNavigation::move(const std::vector<Candidate>& all, Vec2 dir) {
     const Candidate* from = nullptr;
     for (const Candidate& c : all)
         if (c.object == selected_.get()) from = &c;
     if (!from) return;
+    auto sameRow = [](const Candidate& a, const Candidate& b) {
+        return std::fabs(a.centre.y - b.centre.y) < std::max(a.halfHeight, b.halfHeight);
+    };
     const Candidate* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    for (const Candidate& c : all) {
-        if (&c == from) continue;
-        const Vec2 d = c.centre - from->centre;
-        const float ahead = d.x * dir.x + d.y * dir.y;
-        const float side = std::fabs(d.x * dir.y - d.y * dir.x);
-        if (ahead <= 0 || side > ahead * kWidestAngle) continue;
-        const float score = ahead + side * kSideWeight;
-        if (score < bestScore) {
-            bestScore = score;
-            best = &c;
+    if (dir.y != 0) {
+        const Candidate* nearestRow = nullptr;
+        for (const Candidate& c : all) {
+            const float ahead = (c.centre.y - from->centre.y) * dir.y;
+            if (&c == from || sameRow(c, *from) || ahead <= 0) continue;
+            if (!nearestRow || ahead < (nearestRow->centre.y - from->centre.y) * dir.y) nearestRow = &c;
+        }
+        for (const Candidate& c : all)
+            if (nearestRow && sameRow(c, *nearestRow) && (c.centre.y - from->centre.y) * dir.y > 0 &&
+                (!best || std::fabs(c.centre.x - from->centre.x) < std::fabs(best->centre.x - from->centre.x)))
+                best = &c;
+    } else {
+        for (const Candidate& c : all) {
+            const float ahead = (c.centre.x - from->centre.x) * dir.x;
+            if (&c == from || !sameRow(c, *from) || ahead <= 0) continue;
+            if (!best || ahead < (best->centre.x - from->centre.x) * dir.x) best = &c;
         }
     }
     if (best) selected_ = best->object;

@@ -6,13 +6,14 @@
 // down while a finger could tap it (shown, accepting touches, not covered at
 // its centre); the topmost such control takes the key.
 //
-// The highlight: the arrows, W/A/S/D, a controller's d-pad and left stick
+// The highlight: the arrows, W/A/S/D, a controller's d-pad (and its stick)
 // move a highlight between the buttons that can be tapped and have a click
-// (and the sliders); Return, Space or a controller's A taps the highlighted
+// (and the sliders), up and down from row to row, left and right along a
+// row; Return, Space or a controller's A taps the highlighted
 // button. Left and Right move a highlighted slider. The first key only shows
 // the highlight, on the button marked selectFirst, else on the first one in
-// scene order; when the highlighted control goes (a panel closes, the scene
-// changes) it moves to that first one again. A touch hides it.
+// scene order; when a panel comes over the highlighted control it moves to
+// the panel, and back when the panel goes. A touch hides it.
 //
 // A key the UI acted on no longer reads as down for the rest of the frame,
 // so the hero does not also jump when Space presses a button.
@@ -37,18 +38,20 @@ public:
 private:
     struct Candidate {
         GameObject* object;
-        Vec2 centre;  // window pixels
-        bool first;   // marked selectFirst
+        Vec2 centre;       // window pixels
+        float halfHeight;  // window pixels
+        bool first;        // marked selectFirst
     };
     std::vector<Candidate> candidates(Scene& scene) const;
     bool pressShortcuts(Scene& scene);
     void move(const std::vector<Candidate>& all, Vec2 direction);
     void submit(const std::vector<Candidate>& all);
+    GameObject* comeBack(const std::vector<Candidate>& all);
     bool adjustSlider(int steps);
 
     Ref<GameObject> selected_;
+    std::vector<Ref<GameObject>> covered_;  // highlighted before a panel came over them
     bool active_ = false;  // the player steers the UI with keys
-    int stickX_ = 0, stickY_ = 0;
 };
 
 UiNavigation& uiNavigation();
