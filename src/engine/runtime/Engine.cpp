@@ -14,6 +14,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiNavigation.h"
 
 namespace eng {
 
@@ -32,6 +33,7 @@ Engine::Engine() : scene_(std::make_unique<Scene>("")) {
     physicsOf(*scene_);
     clock() = Clock{};
     input().clear();
+    uiNavigation().reset();
 }
 
 Engine::~Engine() {
