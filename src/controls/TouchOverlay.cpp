@@ -10,7 +10,9 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;  // from shown to gone, in real time
 }
 
-void TouchOverlay::Fields(eng::FieldList<TouchOverlay>& f) { f.field("joystick", &TouchOverlay::joystick); }
+void TouchOverlay::Fields(eng::FieldList<TouchOverlay>& f) {
+    f.needs<eng::UiGroup>().field("joystick", &TouchOverlay::joystick);
+}
 
 void TouchOverlay::Awake() {
     if (joystick) core::setControlSize(joystick.get(), core::layoutSize());
