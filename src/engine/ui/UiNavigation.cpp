@@ -24,8 +24,8 @@ UiNavigation& uiNavigation() {
 
 namespace {
 
-constexpr float kSliderStep = 0.05f;     // share of a slider's range per press
-constexpr size_t kCoveredKept = 8;       // panels over panels, at most
+constexpr float kSliderStep = 0.05f;  // share of a slider's range per press
+constexpr size_t kCoveredKept = 8;    // panels over panels, at most
 
 const Key kSubmitKeys[] = {Key::Return, Key::Space, Key::PadA};
 
@@ -161,9 +161,6 @@ void UiNavigation::update(Scene& scene) {
     if (dir.x != 0 || dir.y != 0) move(all, dir);
 }
 
-// Up and down go to the nearest row above or below (centres within half a
-// height of each other make a row), there to the control nearest across;
-// left and right go to the nearest control of the same row.
 // Back to the control a closed panel covered, else a new screen or panel's
 // first control.
 GameObject* UiNavigation::comeBack(const std::vector<Candidate>& all) {
@@ -178,6 +175,9 @@ GameObject* UiNavigation::comeBack(const std::vector<Candidate>& all) {
     return all.front().object;
 }
 
+// Up and down go to the nearest row above or below (centres within half a
+// height of each other make a row), there to the control nearest across;
+// left and right go to the nearest control of the same row.
 void UiNavigation::move(const std::vector<Candidate>& all, Vec2 dir) {
     const Candidate* from = nullptr;
     for (const Candidate& c : all)
