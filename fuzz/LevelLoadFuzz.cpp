@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/AssetFiles.h"
 #include "engine/io/Errors.h"
 #include "engine/io/Files.h"
 #include "engine/loader/SceneLoader.h"
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
     }
     folder = scratch;
+    eng::setAssetRoots({LOPKIN_FUZZ_ASSETS});  // the templates, layers and animators of the sources
     eng::setDataDir(folder + "/data");  // the levels' spawners read and write a save file
     game::registerGame(eng::registry());
     engine = new eng::Engine();

@@ -24,7 +24,13 @@ bool within(const fs::path& path, const fs::path& folder) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
-fs::path onDisk(const std::string& p) { return fs::absolute(fs::path(p)).lexically_normal(); }
+// Absolute, without "..", and through symbolic links (the asset folder of a
+// build tree is a link to the sources' assets).
+fs::path onDisk(const std::string& p) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(fs::path(p), ec);
+    return ec ? fs::absolute(fs::path(p)).lexically_normal() : real;
+}
 
 // Refuses what no level may name; "" is refused too.
 void checkShape(const std::string& path, const std::string& what, const std::string& where) {
