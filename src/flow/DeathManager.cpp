@@ -16,14 +16,6 @@ constexpr float kCloseSpeed = 1.5f;  // scale units per second
 constexpr float kRestartDelay = 1.0f;
 constexpr float kNextSceneDelay = 3.0f;
 constexpr const char* kHolderObject = "PlayerManager";
-
-template <class Hero>
-bool stopHeroNamed(const char* name) {
-    eng::GameObject* g = eng::find(name);
-    if (!g) return false;
-    if (auto* hero = g->getComponent<Hero>()) hero->setEnabled(false);
-    return true;
-}
 }  // namespace
 
 void DeathManager::Fields(eng::FieldList<DeathManager>& f) {
@@ -105,10 +97,7 @@ void DeathManager::clearStep() {
     stopHero();
 }
 
-void DeathManager::stopHero() {
-    stopHeroNamed<Lopkin>("Lopkin") || stopHeroNamed<Quadle>("Quadle") || stopHeroNamed<Whirlan>("Whirlan") ||
-        stopHeroNamed<Mewsel>("Mewsel");
-}
+void DeathManager::stopHero() { heroes::stopHeroInPlay(); }
 
 eng::Sequence DeathManager::Delay() {
     co_await eng::Wait(kNextSceneDelay);

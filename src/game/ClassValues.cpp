@@ -21,6 +21,7 @@
 #include "heroes/PlayerManager.h"
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
+#include "level/CoinSpawn.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ void registerClassValues(eng::Registry& r) {
     r.addStatic("Vantor.life", &Vantor::life);
     r.addStatic("Vantor.canStart", &Vantor::canStart);
     r.addStatic("Vantor.isDead", &Vantor::isDead);
+    r.addStatic("CoinSpawn.isCrated", &CoinSpawn::isCrated);
     r.addStatic("Monkey.killCount", &Monkey::killCount);
 }
 

@@ -2,6 +2,11 @@
 
 #include <iostream>
 
+#include "bosses/FinalBossOut.h"
+#include "bosses/Punch.h"
+#include "bosses/PunchController.h"
+#include "bosses/Vantor.h"
+#include "bosses/VantorCollder.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -47,6 +52,8 @@
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
 #include "level/Carrot.h"
+#include "level/Coin.h"
+#include "level/CoinSpawn.h"
 #include "level/Heart.h"
 #include "services/Adverts.h"
 
@@ -91,6 +98,8 @@ void registerGame(eng::Registry& r) {
     r.add<TouchOverlay>("TouchOverlay");
 
     r.add<Carrot>("Carrot");
+    r.add<Coin>("Coin");
+    r.add<CoinSpawn>("CoinSpawn");
     r.add<Heart>("Heart");
 
     r.add<Baton>("Baton");
@@ -101,6 +110,12 @@ void registerGame(eng::Registry& r) {
     r.add<Hedgehog>("Hedgehog");
     r.add<Pumpkin>("Pumpkin");
     r.add<Squirrel>("Squirrel");
+
+    r.add<FinalBossOut>("FinalBossOut");
+    r.add<Punch>("Punch");
+    r.add<PunchController>("PunchController");
+    r.add<Vantor>("Vantor");
+    r.add<VantorCollder>("VantorCollder");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);

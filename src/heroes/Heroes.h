@@ -9,6 +9,10 @@
 #include "heroes/Quadle.h"
 #include "heroes/Whirlan.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace heroes {
 
 struct NamedHeroState {
@@ -35,5 +39,15 @@ inline bool anyHeroInWater() {
         if (h.state->inWater) return true;
     return false;
 }
+
+// Switches off the behaviour of the hero in play, so it no longer moves:
+// the first found of the objects named Lopkin, Quadle, Whirlan and Mewsel.
+// False when there is none.
+bool stopHeroInPlay();
+
+// The hero stops where he stands and shows his idle pose: his behaviour
+// off and his animator's movement parameters at rest, so that no key or
+// button moves him any more.
+void standStill(eng::GameObject& hero);
 
 }  // namespace heroes

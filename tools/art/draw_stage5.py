@@ -343,13 +343,16 @@ def coin_pop(frame):
 
 def animator_coin():
     return {
-        "parameters": [{"name": "death", "type": "trigger"}],
+        # Taken by a landing on it: "pop", as on a balloon (the coin is tagged
+        # "Baloon"), or "death", should a level make it an enemy instead.
+        "parameters": [{"name": "pop", "type": "trigger"}, {"name": "death", "type": "trigger"}],
         "states": [
             {"name": "Spin", "frames": [f"coin-spin-{i}" for i in range(1, 7)], "frameRate": 12},
             {"name": "CoinDeath", "frames": ["coin-pop-1", "coin-pop-2", "coin-pop-3", "Transparent"], "frameRate": 12, "loop": False},
         ],
         "defaultState": "Spin",
-        "transitions": [{"from": "*", "to": "CoinDeath", "conditions": [{"parameter": "death"}]}],
+        "transitions": [{"from": "*", "to": "CoinDeath", "conditions": [{"parameter": "pop"}]},
+                        {"from": "*", "to": "CoinDeath", "conditions": [{"parameter": "death"}]}],
     }
 
 
