@@ -83,6 +83,7 @@ eng::Sequence FinalBossOut::Cycle() {
     if (eng::GameObject* hero = eng::findWithTag("Player")) {
         if (playerEndPos) hero->transform().setPosition(playerEndPos->transform().position());
         hero->transform().setLocalScale({1, 1, 1});
+        for (auto& h : heroes::heroStates()) h.state->velocity.x = 0;
         placedHero_ = hero;
     }
     co_await eng::Wait(kReunionPlaced);

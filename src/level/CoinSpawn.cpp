@@ -14,6 +14,11 @@ void CoinSpawn::Awake() {
 }
 
 void CoinSpawn::Update() {
+    // The chest goes with the punches and the coins once he is beaten.
+    if (Vantor::life <= 0 && Vantor::canStart) {
+        eng::destroy(gameObject());
+        return;
+    }
     if (!Vantor::canStart || isCrated) return;
     startSequence("Coin", Coin());
     isCrated = true;

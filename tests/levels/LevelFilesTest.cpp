@@ -1,7 +1,8 @@
 // Every Tiled level under assets/levels: it loads, every template it places
 // exists, and a level of the game (named like 1-2) has what every level
 // needs to be played: the hero spawner, a camera kept inside the map, an
-// exit, the scaffolding and a border under its pits.
+// exit (or the victory of the final fight), the scaffolding and a border
+// under its pits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/FinalBossOut.h"
 #include "engine/loader/SceneLoader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -156,10 +158,21 @@ TEST_P(GameLevel, HasWhatEveryLevelNeeds) {
     const eng::Camera& cam = *cameras[0];
     EXPECT_EQ(cam.follow.get(), spawners[0]->gameObject()) << "the camera follows the hero through its spawner";
     EXPECT_TRUE(cam.useBounds);
-    EXPECT_EQ(cam.boundsMin, (eng::Vec2{0, 0}));
-    EXPECT_EQ(cam.boundsMax, size) << "the camera is kept inside the map";
+    if (cam.boundsMin == cam.boundsMax) {
+        // A camera that stands still (the final fight) shows only the map,
+        // even on the widest screen.
+        const eng::Vec2 half{cam.orthographicSize * 21 / 9, cam.orthographicSize};
+        EXPECT_GE(cam.boundsMin.x - half.x, 0) << "the still camera's view is inside the map";
+        EXPECT_GE(cam.boundsMin.y - half.y, 0) << "the still camera's view is inside the map";
+        EXPECT_LE(cam.boundsMax.x + half.x, size.x) << "the still camera's view is inside the map";
+        EXPECT_LE(cam.boundsMax.y + half.y, size.y) << "the still camera's view is inside the map";
+    } else {
+        EXPECT_EQ(cam.boundsMin, (eng::Vec2{0, 0}));
+        EXPECT_EQ(cam.boundsMax, size) << "the camera is kept inside the map";
+    }
 
-    EXPECT_FALSE(all<Exit>(*scene).empty()) << "a way out";
+    // The final fight ends in the victory and the ending instead.
+    EXPECT_FALSE(all<Exit>(*scene).empty() && all<FinalBossOut>(*scene).empty()) << "a way out";
     EXPECT_EQ(all<DeathManager>(*scene).size(), 1u);
     EXPECT_EQ(all<SoundManager>(*scene).size(), 1u);
 
