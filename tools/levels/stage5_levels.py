@@ -45,13 +45,13 @@ def level_5_3():
     m.prop("throne-chair", mid, floor)
     m.prop("manor-candelabra-1", mid - 2.3, floor)
     m.prop("manor-candelabra-1", mid + 2.3, floor)
-    m.prop("throne-banner", mid - 5.6, floor + 3.5)
-    m.prop("throne-banner", mid + 5.6, floor + 3.5)
+    m.prop("throne-banner", mid - 4.6, floor + 3.2)
+    m.prop("throne-banner", mid + 4.6, floor + 3.2)
     m.prop("manor-window", mid - 8.6, floor + 2.4)
     m.prop("manor-window", mid + 8.6, floor + 2.4)
     m.prop("manor-chandelier-1", mid, THRONE_H - 2.35)
     for i in range(THRONE_W // 2):
-        m.prop("throne-pelmet", 1 + 2 * i, THRONE_H - 0.9, group="Front")
+        m.prop("throne-pelmet", 1 + 2 * i, THRONE_H - 0.9)
 
     # His spots: the gold rings on the floor.
     spots = []
