@@ -119,6 +119,14 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
     elif species == "whirlan":
         parts_back.append(limb("M-16 -22 Q-40 -16 -40 -40 Q-40 -52 -32 -56", base, 5.5, ink_w))
         parts_back.append(path("M-32 -56 L-40 -66 L-24 -62 Z", fill=base, stroke=INK, sw=ink_w))
+        # Bat wings spread either side of the body.
+        w1, w2 = sp["wings"]
+        wy = -50 if body != "sit" else -40
+        for d in (-1, 1):
+            parts_back.append(path(f"M{d * 10} {wy} Q{d * 30} {wy - 18} {d * 46} {wy - 10} Q{d * 42} {wy + 2} {d * 44} {wy + 12} "
+                                   f"Q{d * 36} {wy + 6} {d * 32} {wy + 16} Q{d * 26} {wy + 8} {d * 18} {wy + 16} Z",
+                                   fill=w1, stroke=INK, sw=ink_w))
+            parts_back.append(path(f"M{d * 14} {wy + 2} Q{d * 28} {wy - 8} {d * 40} {wy - 6}", stroke=w2, sw=ink_w * 0.7, cap="round"))
     elif species == "quadle":
         parts_back.append(path("M-20 -36 L-34 -46 L-30 -30 Z", fill=base, stroke=INK, sw=ink_w))
     elif species == "vantor":
@@ -147,6 +155,13 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
         parts_front.append(path(f"M-22 {by - 22} Q0 {by - 14} 22 {by - 22} L24 {by - 15} Q0 {by - 6} -24 {by - 15} Z", fill=c1, stroke=INK, sw=ink_w * 0.8))
         for yy in (by - 2, by + 10):
             parts_front.append(circle(4, yy, 2.6, "#FFFFFF", INK, ink_w * 0.5))
+    if species == "mewsel":
+        c1, c2 = sp["collar"]
+        b1, b2 = sp["bell"]
+        # Worn like the rabbit's scarf, over the chin.
+        scarf_front.append(path(f"M-17 {by - 15} Q0 {by - 7} 17 {by - 15} L17 {by - 9} Q0 {by - 1} -17 {by - 9} Z", fill=c1, stroke=INK, sw=ink_w * 0.8))
+        scarf_front.append(path(f"M-12 {by - 10} Q0 {by - 4} 12 {by - 10}", stroke=c2, sw=ink_w * 0.6, cap="round"))
+        scarf_front.append(circle(3, by - 1, 5.5, b1, INK, ink_w * 0.7) + path(f"M-1 {by} L7 {by}", stroke=b2, sw=ink_w * 0.6))
     if species == "lulie":
         d1, d2 = sp["dress"]
         parts_front.append(path(f"M-15 {by - 16} Q0 {by - 22} 15 {by - 16} L24 {by + 20} Q0 {by + 28} -24 {by + 20} Z", fill=d1, stroke=INK, sw=ink_w * 0.8))
@@ -186,7 +201,7 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
             ear_back += path(f"M{ex - 5} {hy - 20} L{ex + d * 2} {hy - 36} L{ex + 7} {hy - 21} Z", fill="#F7B3AE")
     elif species == "whirlan":
         for ex, d in ((-13, -1), (13, 1)):
-            ear_back += path(f"M{ex - 7} {hy - 20} Q{ex - 2 + d * 4} {hy - 30} {ex + d * 9} {hy - 38} Q{ex + 6 + d * 1} {hy - 28} {ex + 7} {hy - 18} Z", fill="#FFF1A8", stroke=INK, sw=ink_w)
+            ear_back += path(f"M{ex - 7} {hy - 20} Q{ex - 2 + d * 4} {hy - 30} {ex + d * 9} {hy - 38} Q{ex + 6 + d * 1} {hy - 28} {ex + 7} {hy - 18} Z", fill=sp["horns"], stroke=INK, sw=ink_w)
     elif species == "quadle":
         ear_back += path(f"M-2 {hy - 26} Q4 {hy - 44} 12 {hy - 36} Q6 {hy - 34} 6 {hy - 26} Z", fill=base, stroke=INK, sw=ink_w)
     elif species == "vantor":
@@ -196,11 +211,23 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
     head.append(path(f"M{hr * 0.55} {hy - hr * 0.8} Q{hr * 1.15} {hy} {hr * 0.4} {hy + hr * 0.9} Q{hr * 0.1} {hy + hr} -{hr * 0.3} {hy + hr * 0.95} Q{hr * 0.75} {hy + hr * 0.4} {hr * 0.55} {hy - hr * 0.8} Z", fill=shade))
     if species in ("mewsel",):
         head.append(ellipse(5, hy + 10, 15, 11, "#FFFFFF"))
+        for i, sx in enumerate((-8, 0, 8)):
+            head.append(path(f"M{sx} {hy - 26 + abs(sx) * 0.2} L{sx + 1} {hy - 17 + abs(sx) * 0.2}", stroke=sp["stripes"], sw=ink_w * 0.8, cap="round"))
     head.append(ellipse(-11, hy - 14, 7, 4.2, light, rot=-35))
 
     # face, a little to the front
     fx = 6
     head.append(_eyes(eyes, fx, hy - 3, 9, 4.4, ink_w, look))
+    if species == "quadle":
+        # Flying goggles pushed up on the forehead.
+        l1, l2 = sp["lens"]
+        st1, st2 = sp["strap"]
+        head.append(path(f"M-26 {hy - 10} Q0 {hy - 24} 26 {hy - 12}", stroke=INK, sw=ink_w + 6, cap="round"))
+        head.append(path(f"M-26 {hy - 10} Q0 {hy - 24} 26 {hy - 12}", stroke=st1, sw=6, cap="round"))
+        for lx, r in ((fx - 5, 7.5), (fx + 11, 6.8)):
+            head.append(circle(lx, hy - 18, r, l1, INK, ink_w * 0.9))
+            head.append(circle(lx, hy - 18, r * 0.55, l2))
+            head.append(circle(lx - r * 0.35, hy - 18 - r * 0.35, r * 0.22, "#FFFFFF"))
     if species == "quadle":
         bill = PALETTE["carrot"]
         open_bill = mouth in ("open", "shout")
@@ -249,9 +276,14 @@ SPECIES = {
     # Lulie and Vantor as the game draws them (draw_cast.py, draw_vantor.py).
     "lulie": {"fur": ("#FBE3D2", "#EDBFA0", "#FFFFFF"), "tips": "#F2B38F", "bow": ("#F25C9A", "#C93D78"),
               "dress": ("#B28BEA", "#8A63C9")},
-    "quadle": {"fur": PALETTE["gold"], "feet": PALETTE["carrot"][0], "legs": PALETTE["carrot"][0]},
-    "mewsel": {"fur": PALETTE["grey"], "belly": "#F4F1F8"},
-    "whirlan": {"fur": PALETTE["red"], "belly": "#FF8A8C"},
+    "quadle": {"fur": PALETTE["gold"], "feet": PALETTE["carrot"][0], "legs": PALETTE["carrot"][0],
+               "lens": ("#BFE8FA", "#7CC3E6"), "strap": ("#A5643A", "#7E4526")},
+    # The companions as the game draws them: the cat blue-grey with a green
+    # collar and bell (cat.py), the duck in goggles (duck.py), the devil with
+    # purple wings and cream horns (devil.py).
+    "mewsel": {"fur": ("#9AAACB", "#7385AB", "#C9D5EA"), "belly": "#FFFFFF", "stripes": "#6C7DA3",
+               "collar": ("#5DBB63", "#3F8F45"), "bell": ("#FFD23F", "#E8A317")},
+    "whirlan": {"fur": PALETTE["red"], "belly": "#FF8A8C", "wings": ("#7A4DB3", "#5A3590"), "horns": "#FFF1C9"},
     "vantor": {"fur": ("#CDE6A8", "#A6C97F", "#EEF8DC"), "body": ("#FFD23F", "#E8A317"), "cape": ("#6B3FA0", "#E8413C", ""),
                "arms": "#6B3FA0", "hands": "#FFFFFF", "legs": "#3E2E5C", "feet": "#4A2D5E"},
 }
