@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build (SDL2, FreeType, SDL2_ttf,
-# SDL2_image, SDL2_mixer, Box2D) as static WebAssembly libraries from Debian's
-# source packages, with Emscripten. Emscripten's own ports download from
-# elsewhere, so they are not used.
+# SDL2_image, SDL2_mixer, Box2D; nlohmann-json installs only its headers) as
+# static WebAssembly libraries from Debian's source packages, with
+# Emscripten. Emscripten's own ports download from elsewhere, so they are
+# not used.
 #
 #   scripts/web-libs.sh [DIR]    DIR defaults to build-web/deps
 #
@@ -32,6 +33,7 @@ recipes=(
   "SDL2_image|libsdl2-image|-DBUILD_SHARED_LIBS=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF"
   "SDL2_mixer|libsdl2-mixer|-DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON"
   "box2d|box2d|-DBUILD_SHARED_LIBS=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
+  "nlohmann_json|nlohmann-json3|-DJSON_BuildTests=OFF -DJSON_Install=ON"
 )
 common="-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$prefix -DCMAKE_PREFIX_PATH=$prefix -DCMAKE_FIND_ROOT_PATH=$prefix -DCMAKE_POSITION_INDEPENDENT_CODE=OFF"
 
