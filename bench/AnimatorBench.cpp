@@ -1,10 +1,9 @@
 // Cost of the animation step for a scene full of animated objects.
 #include <benchmark/benchmark.h>
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Systems.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // The per-frame audio update with many sources sounding at once.
 #include <benchmark/benchmark.h>
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/Systems.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "controls/ControllerManager.h"
-#include "core/Heroes.h"
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Preferences.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/runtime/Engine.h"
+#include "heroes/Heroes.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "core/Registration.h"
-#include "engine/Adverts.h"
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Registry.h"
+#include "engine/io/Files.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Registry.h"
 #include "flow/DeathManager.h"
 #include "flow/SaveManager.h"
+#include "game/Registration.h"
 #include "heroes/Lopkin.h"
+#include "services/Adverts.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string scratchFolder() {
 }
 
 void DeadHeroFrame(benchmark::State& state) {
-    core::registerGame(eng::registry());
+    game::registerGame(eng::registry());
     eng::setDataDir(scratchFolder());
     eng::Engine engine;
     engine.setScene(std::make_unique<eng::Scene>("1-1"));
@@ -50,12 +50,12 @@ BENCHMARK(DeadHeroFrame);
 void AdvertOnScreenFrame(benchmark::State& state) {
     eng::Engine engine;
     engine.setScene(std::make_unique<eng::Scene>("GameOver"));
-    eng::Adverts::reset();
+    Adverts::reset();
     for (auto _ : state) {
-        if (eng::Adverts::showing() == eng::Adverts::Showing::None) eng::Adverts::showInterstitial();
+        if (Adverts::showing() == Adverts::Showing::None) Adverts::showInterstitial();
         engine.frame(1.0f / 60.0f);
     }
-    eng::Adverts::reset();
+    Adverts::reset();
 }
 BENCHMARK(AdvertOnScreenFrame);
 

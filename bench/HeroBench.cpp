@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "core/Registration.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/SceneLoader.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
+#include "game/Registration.h"
 #include "heroes/Controller2D.h"
 #include "heroes/Lopkin.h"
 
@@ -78,7 +78,7 @@ struct Bot {
 
 struct Setup {
     Setup() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         eng::SceneLoader::setUp();
         engine.setScene(std::make_unique<eng::Scene>("Bench"));
         buildLevel(engine.scene());

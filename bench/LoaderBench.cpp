@@ -1,7 +1,7 @@
 // Reading a long level: tile collisions with box merging, and many objects.
 #include <benchmark/benchmark.h>
 
-#include "engine/TiledReader.h"
+#include "engine/loader/TiledReader.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineComponents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 namespace {
 

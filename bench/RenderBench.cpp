@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "engine/Atlas.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tilemap.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-#include "core/Registration.h"
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Input.h"
-#include "engine/Registry.h"
-#include "engine/SceneLoader.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Registry.h"
+#include "game/Registration.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void BM_TestLevelFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "lopkin-bench-test-level";
     std::filesystem::remove_all(folder);
     eng::setDataDir(folder.string());
-    core::registerGame(eng::registry());
+    game::registerGame(eng::registry());
     eng::SceneLoader::setUp();
     eng::Engine engine;
     engine.setScene(eng::SceneLoader::load("test"));

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Files.h"
-#include "engine/Preferences.h"
-#include "engine/Scene.h"
-#include "engine/Trace.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Trace.h"
 
 namespace {
 

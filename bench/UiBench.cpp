@@ -4,16 +4,16 @@
 
 #include <SDL.h>
 
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/EventTrigger.h"
-#include "engine/Image.h"
-#include "engine/Pointer.h"
-#include "engine/RectTransform.h"
-#include "engine/Systems.h"
-#include "engine/Text.h"
-#include "engine/Ui.h"
-#include "engine/UiEventSystem.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Viewport.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The villain, fought at the end of the game.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 class Vantor : public eng::Behaviour {
 public:

@@ -5,9 +5,9 @@
 #include "controls/ButtonPrefs.h"
 #include "core/ControlLayout.h"
 #include "core/ObjectSwitches.h"
-#include "engine/Pointer.h"
-#include "engine/Ui.h"
-#include "engine/UiLayout.h"
+#include "engine/render/Viewport.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiLayout.h"
 
 namespace {
 

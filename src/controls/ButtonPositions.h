@@ -2,11 +2,11 @@
 // The settings screen's hands: moves each control with the finger that drags
 // it, and turns the three pages on which sprint, spin and tornado take their
 // shared spot one at a time.
-#include "engine/Behaviour.h"
-#include "engine/Button.h"
-#include "engine/Math.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 class ButtonPositions : public eng::Behaviour {
 public:

@@ -5,11 +5,11 @@
 
 #include "core/ControlLayout.h"
 #include "core/ObjectSwitches.h"
-#include "engine/Animator.h"
-#include "engine/AppShell.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Preferences.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/AppShell.h"
+#include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

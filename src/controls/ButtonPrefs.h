@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Registry.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 class ButtonPrefs : public eng::Behaviour {
 public:

@@ -1,12 +1,12 @@
 #include "controls/ControllerManager.h"
 
 #include "core/ControlLayout.h"
-#include "core/Heroes.h"
 #include "core/ObjectSwitches.h"
-#include "engine/Engine.h"
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
+#include "engine/runtime/Engine.h"
 #include "flow/Exit.h"
 #include "flow/PausePlay.h"
+#include "heroes/Heroes.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float kFullReserve = 3.0f;
 
 bool exists(const char* name) { return eng::find(name) != nullptr; }
 
-bool playing() { return !core::anyHeroDead() && !Exit::levelCleared && !PausePlay::paused; }
+bool playing() { return !heroes::anyHeroDead() && !Exit::levelCleared && !PausePlay::paused; }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void ControllerManager::Update() {
     // Read every frame, so a change made elsewhere shows at once.
     showChosenController();
     core::setShown(jumpButton.get(), true);
-    if (core::anyHeroInWater())
+    if (heroes::anyHeroInWater())
         showInWater();
     else
         showOnLand();
@@ -80,7 +80,7 @@ void ControllerManager::showInWater() {
     core::setShown(flyButton.get(), false);
     core::setShown(spinButton.get(), false);
     core::setShown(sprintButton.get(), false);
-    for (auto& hero : core::heroStates()) {
+    for (auto& hero : heroes::heroStates()) {
         if (!exists(hero.name)) continue;
         core::setShown(tornadoButton.get(), !hero.state->tornadoCreated);
         break;

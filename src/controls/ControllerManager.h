@@ -4,8 +4,8 @@
 // button the hero in play can use where it is, the power bar of the
 // companions with a reserve, and the health and carrot bars. While the hero
 // is dead, the level is cleared or the game is paused, all of it is hidden.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class ControllerManager : public eng::Behaviour {
 public:

@@ -1,9 +1,9 @@
 #include "controls/Direction.h"
 
 #include "core/ControlLayout.h"
-#include "core/Grounded.h"
-#include "core/Heroes.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "heroes/Grounded.h"
+#include "heroes/Heroes.h"
 
 namespace {
 constexpr size_t kLeft = 0, kRight = 1, kDown = 2, kUp = 3;
@@ -79,7 +79,7 @@ void Direction::DirRightExit() {
 }
 
 void Direction::DirDownDown() {
-    if (core::anyHeroInWater() || !core::playerGrounded()) return;
+    if (heroes::anyHeroInWater() || !heroes::playerGrounded()) return;
     dirDown2 = true;
     show(kDown, downPressed);
     // The slide goes the way the hero faces.
@@ -90,25 +90,25 @@ void Direction::DirDownDown() {
 }
 
 void Direction::DirDownUp() {
-    if (core::anyHeroInWater()) return;
+    if (heroes::anyHeroInWater()) return;
     show(kDown, downNormal);
     dirDown2 = dirLeft = dirRight = false;
 }
 
 void Direction::DirDownEnter() {
-    if (!core::anyHeroInWater()) return;
+    if (!heroes::anyHeroInWater()) return;
     dirDown = true;
     show(kDown, downPressed);
 }
 
 void Direction::DirDownExit() {
-    if (!core::anyHeroInWater()) return;
+    if (!heroes::anyHeroInWater()) return;
     dirDown = false;
     show(kDown, downNormal);
 }
 
 void Direction::DirUpEnter() {
-    if (!core::anyHeroInWater()) return;
+    if (!heroes::anyHeroInWater()) return;
     dirUp = true;
     show(kUp, upPressed);
 }

@@ -4,10 +4,10 @@
 // arrow is a slide button on land and swims down in water.
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Image.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
 
 class Direction : public eng::Behaviour {
 public:

@@ -1,10 +1,10 @@
 #include "controls/JumpButton.h"
 
 #include "core/ControlLayout.h"
-#include "core/Grounded.h"
-#include "core/Heroes.h"
-#include "engine/AudioSource.h"
-#include "engine/Image.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "heroes/Grounded.h"
+#include "heroes/Heroes.h"
 
 void JumpButton::Fields(eng::FieldList<JumpButton>& f) {
     f.field("jumpClip", &JumpButton::jumpClip)
@@ -34,19 +34,19 @@ void JumpButton::show(const eng::Sprite& sprite) {
 }
 
 void JumpButton::EnterJump() {
-    if (core::anyHeroInWater()) return;
+    if (heroes::anyHeroInWater()) return;
     show(pressed);
     if (canJump) {
         scaleJump = true;
         canJump = false;
     }
     // The sound answers every press on the ground, armed or not.
-    if (core::playerGrounded())
+    if (heroes::playerGrounded())
         if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(jumpClip);
 }
 
 void JumpButton::ExitJump() {
-    if (core::anyHeroInWater()) return;
+    if (heroes::anyHeroInWater()) return;
     show(normal);
     scaleJump = false;
     canJump = true;

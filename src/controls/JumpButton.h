@@ -1,9 +1,9 @@
 #pragma once
 // The on-screen jump button. A press asks for one jump; releasing it cuts a
 // rising jump short, so a tap jumps low and a hold jumps high.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class JumpButton : public eng::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The devil's spin button.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class SpinButton : public eng::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "controls/SprintButton.h"
 
 #include "core/ControlLayout.h"
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 void SprintButton::Fields(eng::FieldList<SprintButton>& f) {
     f.field("normal", &SprintButton::normal)

@@ -1,8 +1,8 @@
 #pragma once
 // The on-screen sprint toggle: each press flips sprint mode.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class SprintButton : public eng::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "controls/TornadoButton.h"
 
 #include "core/ControlLayout.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 void TornadoButton::Fields(eng::FieldList<TornadoButton>& f) {
     f.field("tornadoClip", &TornadoButton::tornadoClip).handler("Tornado", &TornadoButton::Tornado);

@@ -1,8 +1,8 @@
 #pragma once
 // The button that sends a water tornado.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class TornadoButton : public eng::Behaviour {
 public:

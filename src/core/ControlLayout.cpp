@@ -1,9 +1,9 @@
 #include "core/ControlLayout.h"
 
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/Preferences.h"
-#include "engine/RectTransform.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@
 // anchors and canvas scaling.
 #include <array>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class GameObject;

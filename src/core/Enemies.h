@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/Motion.h"
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Time.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Object.h"
 
 namespace core {
 

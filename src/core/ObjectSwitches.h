@@ -1,8 +1,8 @@
 #pragma once
 // Showing, hiding and switching the animators of objects that level data
 // may have left out: a missing object makes the step do nothing.
-#include "engine/Animator.h"
-#include "engine/Object.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Object.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Random draws on the game's one seeded generator, so a run with a given
 // seed and input repeats exactly.
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace core {
 

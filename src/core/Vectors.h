@@ -1,6 +1,6 @@
 #pragma once
 // The game's notion of two positions being the same place.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace core {
 

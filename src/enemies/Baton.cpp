@@ -1,6 +1,6 @@
 #include "enemies/Baton.h"
 
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 void Baton::Awake() {
     if (auto* rb = gameObject()->getComponent<eng::Rigidbody2D>()) rb->addForce({throwX, throwY});

@@ -1,6 +1,6 @@
 #pragma once
 // A guard's thrown baton: one push up and to the left, then gravity.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 class Baton : public eng::Behaviour {
 public:

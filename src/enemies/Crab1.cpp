@@ -1,8 +1,8 @@
 #include "enemies/Crab1.h"
 
 #include "core/Enemies.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 
 void Crab1::Fields(eng::FieldList<Crab1>& f) {
     f.field("startPos", &Crab1::startPos).field("endPos", &Crab1::endPos).field("ground", &Crab1::ground);

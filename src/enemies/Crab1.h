@@ -1,10 +1,10 @@
 #pragma once
 // The jumping crab: walks between two markers, now and then jumps straight
 // up, burrows into "Wall" ground where it lands and climbs out again.
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Crab1 : public eng::Behaviour {
 public:

@@ -1,9 +1,9 @@
 #include "enemies/Crab2.h"
 
 #include "core/Enemies.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 
 void Crab2::Fields(eng::FieldList<Crab2>& f) {
     f.field("startPos", &Crab2::startPos)

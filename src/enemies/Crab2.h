@@ -1,10 +1,10 @@
 #pragma once
 // The shell-throwing crab: patrols between two markers and, the first time
 // the hero stands in its sight line, throws a shell and patrols faster.
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/anim/Animator.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Crab2 : public eng::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "enemies/CrabShell.h"
 
 #include "core/Enemies.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 void CrabShell::Fields(eng::FieldList<CrabShell>& f) { f.field("left", &CrabShell::left); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A shell thrown by a crab: flies straight on at a steady speed, harmless
 // for its first moments so that it clears the crab.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class CrabShell : public eng::Behaviour {
 public:

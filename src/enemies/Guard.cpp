@@ -1,8 +1,8 @@
 #include "enemies/Guard.h"
 
 #include "core/Enemies.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 
 void Guard::Fields(eng::FieldList<Guard>& f) {
     f.field("leftPos", &Guard::leftPos).field("rightPos", &Guard::rightPos).field("baton", &Guard::baton);

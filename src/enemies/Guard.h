@@ -2,10 +2,10 @@
 // The harbour guard: patrols between two markers and, once the hero has
 // come close, throws its baton the next time it walks left. Its art faces
 // left at scale +1.
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/anim/Animator.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Guard : public eng::Behaviour {
 public:

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Enemies.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Engine.h"
 
 void Hedgehog::Fields(eng::FieldList<Hedgehog>& f) {
     f.field("target", &Hedgehog::target,

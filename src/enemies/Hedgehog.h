@@ -3,9 +3,9 @@
 // for a while at waypoint 5, the only time it can be stomped.
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Hedgehog : public eng::Behaviour {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // A monkey of the gorilla fight.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 class Monkey : public eng::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "enemies/Pumpkin.h"
 
 #include "core/Enemies.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 void Pumpkin::Awake() {
     anim_ = gameObject()->getComponent<eng::Animator>();

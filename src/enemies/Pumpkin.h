@@ -1,8 +1,8 @@
 #pragma once
 // The bouncing pumpkin: sleeps until the hero comes near, then zigzags to
 // the left for good, faster while the hero is close.
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Behaviour.h"
 
 class Pumpkin : public eng::Behaviour {
 public:

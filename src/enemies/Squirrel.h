@@ -4,9 +4,9 @@
 // rotation 0.
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Squirrel : public eng::Behaviour {
 public:

@@ -1,14 +1,14 @@
 #include "flow/DeathManager.h"
 
-#include "core/Heroes.h"
 #include "core/Motion.h"
 #include "core/ObjectSwitches.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/Engine.h"
 #include "flow/Exit.h"
 #include "flow/SaveData.h"
 #include "flow/SaveManager.h"
 #include "heroes/Controller2D.h"
+#include "heroes/Heroes.h"
 
 namespace {
 constexpr float kCloseSpeed = 1.5f;  // scale units per second
@@ -42,7 +42,7 @@ void DeathManager::Awake() {
 }
 
 void DeathManager::Update() {
-    if (core::anyHeroDead()) deathStep();
+    if (heroes::anyHeroDead()) deathStep();
     else clearStep();
 }
 

@@ -3,8 +3,8 @@
 // hero, the save record moves on and the next scene loads; after a death it
 // closes on the dead hero, a life is taken, and the level starts again or
 // the game is over. A dead hero always takes the death path.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class SaveManager;
 

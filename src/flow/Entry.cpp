@@ -1,14 +1,14 @@
 #include "flow/Entry.h"
 
-#include "core/Heroes.h"
 #include "core/ObjectSwitches.h"
-#include "engine/AppShell.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/app/AppShell.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/Engine.h"
 #include "flow/PausePlay.h"
 #include "flow/SaveData.h"
+#include "heroes/Heroes.h"
 
 namespace {
 constexpr int kContinue = 0;
@@ -54,7 +54,7 @@ eng::GameObject* Entry::mainButton(int index) const {
 }
 
 void Entry::Awake() {
-    for (auto& h : core::heroStates()) h.state->isDead = false;
+    for (auto& h : heroes::heroStates()) h.state->isDead = false;
     PausePlay::paused = false;
     eng::Time::setTimeScale(1);
     eng::audio::setPaused(false);

@@ -5,9 +5,9 @@
 // player may come from a paused or finished level.
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 #include "flow/SaveManager.h"
 
 class Entry : public eng::Behaviour {

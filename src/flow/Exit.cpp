@@ -1,12 +1,12 @@
 #include "flow/Exit.h"
 
 #include "core/ObjectSwitches.h"
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Collider2D.h"
-#include "engine/Engine.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "flow/SaveManager.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // A level exit: ordinary, key, boss key or locked door. Touching it ends the
 // level, saves the counters and says which kind of exit it was; the death
 // manager then closes the screen and moves the save record on.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 namespace eng {
 class BoxCollider2D;

@@ -1,7 +1,7 @@
 #include "flow/GameOver.h"
 
 #include "core/ObjectSwitches.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 namespace {
 constexpr float kHangSeconds = 1.5f;

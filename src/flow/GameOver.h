@@ -1,10 +1,10 @@
 #pragma once
 // The game-over sign: it hangs still, then drops, and its first bounce on the
 // ground brings in the offer to continue.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/io/Assets.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class GameOver : public eng::Behaviour {
 public:

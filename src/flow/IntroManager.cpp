@@ -1,8 +1,8 @@
 #include "flow/IntroManager.h"
 
 #include "core/ObjectSwitches.h"
-#include "engine/Engine.h"
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
+#include "engine/runtime/Engine.h"
 #include "flow/TypeText.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // change behind fades, then the companion choice. It can be skipped.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 
 class IntroManager : public eng::Behaviour {
 public:

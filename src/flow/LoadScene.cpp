@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "flow/SaveData.h"
 
 namespace {

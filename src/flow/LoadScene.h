@@ -2,9 +2,9 @@
 // The level card: shows which level comes next, then loads it.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 
 class LoadScene : public eng::Behaviour {
 public:

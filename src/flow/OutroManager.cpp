@@ -1,7 +1,7 @@
 #include "flow/OutroManager.h"
 
 #include "core/ObjectSwitches.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "flow/TypeText.h"
 
 namespace {

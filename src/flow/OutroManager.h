@@ -3,9 +3,9 @@
 // picture and "THE END!", then the title screen. It cannot be skipped.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 
 class OutroManager : public eng::Behaviour {
 public:

@@ -1,12 +1,12 @@
 #include "flow/PausePlay.h"
 
-#include "core/Heroes.h"
 #include "core/ObjectSwitches.h"
-#include "engine/AudioSystem.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "flow/Exit.h"
+#include "heroes/Heroes.h"
 
 void PausePlay::Fields(eng::FieldList<PausePlay>& f) {
     f.field("pauseScreen", &PausePlay::pauseScreen)
@@ -30,5 +30,5 @@ void PausePlay::Update() {
     eng::Time::setTimeScale(paused ? 0.0f : 1.0f);
     eng::audio::setPaused(paused);
     if (auto* button = gameObject()->getComponent<eng::Button>())
-        button->interactable = !Exit::levelCleared && !core::anyHeroDead() && !paused;
+        button->interactable = !Exit::levelCleared && !heroes::anyHeroDead() && !paused;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The pause button of a level and its panel. While paused, game time and
 // every sound stand still.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class PausePlay : public eng::Behaviour {
 public:

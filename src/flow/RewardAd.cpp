@@ -1,7 +1,7 @@
 #include "flow/RewardAd.h"
 
 #include "core/ObjectSwitches.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "flow/SaveData.h"
 
 namespace {
@@ -25,7 +25,7 @@ void RewardAd::Awake() {
 
 void RewardAd::OnEnable() {
     unsubscribe();
-    subscription_ = eng::Adverts::subscribeRewardedCompleted(
+    subscription_ = Adverts::subscribeRewardedCompleted(
         [this](const std::string& network, const std::string& location) {
             RewardedAdCompletedHandler(network, location);
         });
@@ -36,12 +36,12 @@ void RewardAd::OnDestroy() { unsubscribe(); }
 
 void RewardAd::unsubscribe() {
     if (subscription_ == 0) return;
-    eng::Adverts::unsubscribeRewardedCompleted(subscription_);
+    Adverts::unsubscribeRewardedCompleted(subscription_);
     subscription_ = 0;
 }
 
 void RewardAd::ShowAd() {
-    if (eng::Adverts::isRewardedReady()) eng::Adverts::showRewarded();
+    if (Adverts::isRewardedReady()) Adverts::showRewarded();
     else startSequence("NoVideoShow", NoVideoShow());
 }
 
@@ -60,6 +60,6 @@ void RewardAd::RewardedAdCompletedHandler(const std::string&, const std::string&
 }
 
 void RewardAd::No() {
-    if (eng::Adverts::isInterstitialReady()) eng::Adverts::showInterstitial();
+    if (Adverts::isInterstitialReady()) Adverts::showInterstitial();
     eng::loadScene("MainScreen");
 }

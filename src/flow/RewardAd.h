@@ -3,10 +3,10 @@
 // end gives one life back at the saved level; declining goes to the title.
 #include <string>
 
-#include "engine/Adverts.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 #include "flow/SaveManager.h"
+#include "services/Adverts.h"
 
 class RewardAd : public eng::Behaviour {
 public:
@@ -29,5 +29,5 @@ private:
     eng::Sequence NoVideoShow();
     void unsubscribe();
 
-    eng::Adverts::Subscription subscription_ = 0;
+    Adverts::Subscription subscription_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "flow/SaveFormat.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "flow/SaveManager.h"
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "flow/SaveData.h"
 #include "heroes/Controller2D.h"
 

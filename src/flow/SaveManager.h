@@ -1,8 +1,8 @@
 #pragma once
 // Holds the save record in a scene. Every operation changes a few values and
 // writes the whole record at once, so the file always matches the holder.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class SaveManager : public eng::Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "flow/SaveRegistration.h"
 
-#include "engine/Registry.h"
+#include "engine/scene/Registry.h"
 #include "flow/SaveManager.h"
 
 namespace flow {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "flow/SaveData.h"
 #include "flow/SaveFormat.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The level opening: the entrance animation and the get-ready sign, and the
 // carrot and life counters of the level's overlay.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Text.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 
 class SceneEntry : public eng::Behaviour {
 public:

@@ -1,8 +1,8 @@
 #include "flow/SoundButton.h"
 
-#include "engine/AudioSystem.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 void SoundButton::Fields(eng::FieldList<SoundButton>& f) {
     f.field("soundOnSprite", &SoundButton::soundOnSprite)

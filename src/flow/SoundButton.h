@@ -1,9 +1,9 @@
 #pragma once
 // The sound on/off toggle: the whole game's volume at 1 or 0, and the image
 // that says which.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class SoundButton : public eng::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "flow/SoundManager.h"
 
-#include "core/Heroes.h"
 #include "flow/Exit.h"
+#include "heroes/Heroes.h"
 
 namespace {
 void switchOn(eng::AudioSource* source, bool on) {
@@ -23,7 +23,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Update() {
-    const bool dead = core::anyHeroDead();
+    const bool dead = heroes::anyHeroDead();
     if (!dead && !Exit::levelCleared) {
         if (introSource && introSource->isPlaying()) return;
         switchOn(introSource.get(), false);

@@ -1,10 +1,10 @@
 #pragma once
 // A level's music: the opening tune, then the theme; both stop when the hero
 // dies (the death sound plays once) or the level is cleared.
-#include "engine/Assets.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class SoundManager : public eng::Behaviour {
 public:

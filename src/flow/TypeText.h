@@ -2,9 +2,9 @@
 // The story's typing: a line appears letter by letter.
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Sequence.h"
+#include "engine/ui/Text.h"
 
 namespace flow {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A point that follows its target up and down only, for a camera that keeps
 // its own horizontal place.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class VerticalCameraTarget : public eng::Behaviour {
 public:

@@ -4,10 +4,10 @@
 // "1-3".
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/io/Assets.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class BunnyMask : public eng::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // What the last move of a collision controller touched. `below` is the
 // "grounded" flag that the heroes and the on-screen buttons read.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 struct CollisionInfo {
     bool above = false, below = false;

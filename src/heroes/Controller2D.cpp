@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Heroes.h"
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
+#include "heroes/Heroes.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ void Controller2D::VerticalCollisions(Vec3& velocity) {
 
 void Controller2D::StompBelow(Vec2 origin, float rayLength) {
     eng::RaycastHit2D hit = Cast(origin, {0, -1}, rayLength, enemyLayer);
-    if (!hit || core::anyHeroDead()) return;
+    if (!hit || heroes::anyHeroDead()) return;
     eng::GameObject& other = *hit.gameObject();
     const float bottom = Bottom() + skinWidth;
 
@@ -231,6 +231,6 @@ void Controller2D::KillEnemy(eng::GameObject& enemy) {
 
 void Controller2D::Bounce() {
     // A dying hero must not be thrown up again.
-    if (core::anyHeroDead()) return;
-    for (auto& hero : core::heroStates()) hero.state->velocity.y = hero.state->maxJumpVelocity / bounceShare;
+    if (heroes::anyHeroDead()) return;
+    for (auto& hero : heroes::heroStates()) hero.state->velocity.y = hero.state->maxJumpVelocity / bounceShare;
 }

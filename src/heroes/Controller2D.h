@@ -2,9 +2,9 @@
 // The collision controller of the heroes: moves its object by a displacement
 // through level geometry with short rays, walks slopes, stomps what lies
 // below, and keeps the game's counters.
-#include "engine/Assets.h"
-#include "engine/AudioSource.h"
-#include "engine/RaycastHit2D.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Assets.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "heroes/CollisionInfo.h"
 #include "heroes/RaycastController.h"
 

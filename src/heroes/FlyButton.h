@@ -1,6 +1,6 @@
 #pragma once
 // The duck's fly button on the level overlay.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 class FlyButton : public eng::Behaviour {
 public:

@@ -12,12 +12,12 @@
 // A companion adds its ability through `hooks`.
 #include <functional>
 
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Registry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/io/Assets.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 #include "heroes/Controller2D.h"
 #include "heroes/HeroProfile.h"
 #include "heroes/HeroState.h"

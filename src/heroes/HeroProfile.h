@@ -1,7 +1,7 @@
 #pragma once
 // Where the four heroes' shared motor differs from hero to hero: one row per
 // hero class. What a companion's ability adds goes through HeroHooks.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 // Which input turns the hero round.
 enum class Facing {

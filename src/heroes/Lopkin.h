@@ -1,6 +1,6 @@
 #pragma once
 // The rabbit hero: the shared motor with the rabbit's row.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "heroes/HeroMotor.h"
 #include "heroes/HeroState.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The cat companion, who slides down walls and jumps off them.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "heroes/HeroState.h"
 
 class Mewsel : public eng::Behaviour {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/Heroes.h"
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "flow/SaveData.h"
 #include "heroes/Controller2D.h"
+#include "heroes/Heroes.h"
 #include "heroes/TransformBall.h"
 
 namespace {
@@ -51,7 +51,7 @@ std::optional<PlayerManager::HeroTemplate> PlayerManager::ChooseTemplate(const G
 void PlayerManager::Start() {
     if (waterStart) {
         if (eng::GameObject* player = eng::findWithTag("Player"))
-            for (auto& hero : core::heroStates()) hero.state->inWater = player->name() == hero.name;
+            for (auto& hero : heroes::heroStates()) hero.state->inWater = player->name() == hero.name;
     }
     getData = false;
 

@@ -4,11 +4,11 @@
 // level, follows the hero and replaces it when a switch ball is collected.
 #include <optional>
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Joystick.h"
-#include "engine/Math.h"
-#include "engine/Registry.h"
+#include "engine/base/Math.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Joystick.h"
 
 class GameData;
 

@@ -1,7 +1,7 @@
 #include "heroes/PowerBar.h"
 
-#include "engine/Engine.h"
-#include "engine/Image.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
 #include "heroes/Quadle.h"
 #include "heroes/Whirlan.h"
 

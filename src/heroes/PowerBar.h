@@ -1,8 +1,8 @@
 #pragma once
 // The ability gauge on the level overlay: how much flight or spin is left.
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Slider.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Slider.h"
 
 class PowerBar : public eng::Behaviour {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The duck companion, who flies for a short time.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "heroes/HeroState.h"
 
 class Quadle : public eng::Behaviour {

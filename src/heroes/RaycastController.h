@@ -1,9 +1,9 @@
 #pragma once
 // Base of the collision controllers: the box collider, how many rays go out
 // from its sides and from where.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/io/Assets.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/Behaviour.h"
 #include "heroes/RaycastOrigins.h"
 
 class RaycastController : public eng::Behaviour {

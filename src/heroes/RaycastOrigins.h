@@ -1,6 +1,6 @@
 #pragma once
 // The four corners, just inside a collider, from which the movement rays start.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 struct RaycastOrigins {
     eng::Vec2 topLeft, topRight;

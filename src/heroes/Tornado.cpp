@@ -1,7 +1,7 @@
 #include "heroes/Tornado.h"
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 #include "heroes/Controller2D.h"
 
 void Tornado::Awake() {

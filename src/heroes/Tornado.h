@@ -1,8 +1,8 @@
 #pragma once
 // The water tornado a hero sends under water: it runs straight ahead and
 // throws the first water enemy it meets out of the water.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
 
 class Tornado : public eng::Behaviour {
 public:

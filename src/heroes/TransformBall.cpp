@@ -1,11 +1,11 @@
 #include "heroes/TransformBall.h"
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "flow/SaveManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // A hero-switch ball: collecting it swaps the rabbit and the companion.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class TransformBall : public eng::Behaviour {
 public:

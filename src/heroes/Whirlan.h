@@ -1,6 +1,6 @@
 #pragma once
 // The devil companion, who spins and is then immune to enemies.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "heroes/HeroState.h"
 
 class Whirlan : public eng::Behaviour {

@@ -1,8 +1,8 @@
 #include "level/Carrot.h"
 
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "heroes/Controller2D.h"
 
 void Carrot::Fields(eng::FieldList<Carrot>& f) { f.field("carrotClip", &Carrot::carrotClip); }

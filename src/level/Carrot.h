@@ -1,9 +1,9 @@
 #pragma once
 // A carrot: +1 carrot and +10 score for the hero who touches it. It hides
 // rather than goes, so its sound plays to the end.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Carrot : public eng::Behaviour {
 public:

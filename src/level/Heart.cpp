@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "heroes/Controller2D.h"
 
 void Heart::Fields(eng::FieldList<Heart>& f) { f.field("lifeUp", &Heart::lifeUp); }

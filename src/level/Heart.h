@@ -1,10 +1,10 @@
 #pragma once
 // A heart: one more life. It cannot be taken during its first second, and
 // it hops: every cycle it waits, rises, and sinks under a strong gravity.
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Registry.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/io/Assets.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Heart : public eng::Behaviour {
 public:

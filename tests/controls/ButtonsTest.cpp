@@ -1,6 +1,6 @@
 // Jump, sprint, spin and tornado: the press cycle of a jump, the jump cut
 // on release, water, the sprint toggle's image, and the two ability buttons.
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {

@@ -12,23 +12,23 @@
 #include "controls/SpinButton.h"
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
-#include "core/Heroes.h"
-#include "core/Registration.h"
-#include "engine/Engine.h"
-#include "engine/Prefabs.h"
-#include "engine/Preferences.h"
-#include "engine/SceneLoader.h"
+#include "engine/io/Preferences.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Prefabs.h"
 #include "flow/Exit.h"
 #include "flow/PausePlay.h"
+#include "game/Registration.h"
 #include "heroes/Controller2D.h"
 #include "heroes/FlyButton.h"
+#include "heroes/Heroes.h"
 #include "tests/engine/ScratchDir.h"
 #include "tests/engine/UiFixture.h"
 
 namespace test {
 
 inline void resetClassValues() {
-    for (auto& h : core::heroStates()) *h.state = HeroState{};
+    for (auto& h : heroes::heroStates()) *h.state = HeroState{};
     Quadle::canFly = Quadle::isFlying = false;
     Quadle::flyDuration = 0;
     Whirlan::spinDuration = 0;
@@ -50,7 +50,7 @@ inline void resetClassValues() {
 class ControlsTest : public UiTest {
 protected:
     ControlsTest() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         eng::SceneLoader::setUp();
         resetClassValues();
         eng::Time::setTimeScale(1);

@@ -3,7 +3,7 @@
 // 21:9, for the default layout and for one dragged into place and saved.
 #include <map>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "tests/controls/SettingsFixture.h"
 
 namespace {

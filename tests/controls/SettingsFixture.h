@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Input.h"
-#include "engine/SceneLoader.h"
-#include "engine/Ui.h"
+#include "engine/input/Input.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/ui/Ui.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace test {

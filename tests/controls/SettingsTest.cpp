@@ -2,10 +2,10 @@
 // saving, what Save writes, the R key, the pages and the privacy panel.
 #include <functional>
 
-#include "engine/Animator.h"
-#include "engine/AppShell.h"
-#include "engine/Settings.h"
-#include "engine/Slider.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/AppShell.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Slider.h"
 #include "tests/controls/SettingsFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/Random.h"
 #include "core/Vectors.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "core/Registration.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Physics.h"
-#include "engine/Prefabs.h"
-#include "engine/Random.h"
-#include "engine/SceneLoader.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefabs.h"
+#include "game/Registration.h"
 #include "heroes/Controller2D.h"
 #include "tests/engine/Fixture.h"
 
@@ -25,7 +25,7 @@ protected:
     static constexpr int kStartLives = 3;
 
     PlayTest() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         eng::SceneLoader::setUp();
         eng::Time::setTimeScale(1);
         eng::Random::seed(7);

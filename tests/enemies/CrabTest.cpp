@@ -4,7 +4,7 @@
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "tests/core/PlayFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "enemies/Hedgehog.h"
 #include "enemies/Pumpkin.h"
 #include "enemies/Squirrel.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "tests/core/PlayFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "enemies/Hedgehog.h"
 #include "enemies/Pumpkin.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Engine.h"
 #include "tests/core/PlayFixture.h"
 
 namespace {

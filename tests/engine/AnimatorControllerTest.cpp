@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AnimatorController.h"
-#include "engine/Engine.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

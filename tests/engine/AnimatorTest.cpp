@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Image.h"
-#include "engine/SceneData.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/Fixture.h"
 
 namespace {

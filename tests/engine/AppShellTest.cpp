@@ -1,8 +1,8 @@
 // The app shell and the build's settings: only plain https addresses from
 // the settings are opened, never anything else; a broken settings file
 // names itself and the game goes on with the defaults.
-#include "engine/AppShell.h"
-#include "engine/Settings.h"
+#include "engine/app/AppShell.h"
+#include "engine/io/Settings.h"
 #include "tests/engine/Fixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Registration.h"
-#include "engine/Assets.h"
-#include "engine/Atlas.h"
-#include "engine/Registry.h"
-#include "engine/SpriteCheck.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/SpriteCheck.h"
+#include "engine/scene/Registry.h"
+#include "game/Registration.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST(AtlasCheck, EverySpriteTheGameNamesIsInTheAtlas) {
     EXPECT_TRUE(a.has("Transparent"));
 
     eng::Registry types;
-    core::registerGame(types);
+    game::registerGame(types);
     std::vector<std::string> problems;
     for (const char* folder : {"prefabs", "scenes", "animators"}) {
         fs::path dir = fs::path(LOPKIN_ASSET_DIR) / folder;

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSystem.h"
 
 TEST(AudioClip, EveryRecipeIsAClipByItsName) {
     eng::AudioSystem& sys = eng::AudioSystem::instance();

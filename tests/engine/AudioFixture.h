@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "tests/engine/Fixture.h"
 
 namespace test {

@@ -1,6 +1,6 @@
 // Audio sources: plays counted, is-playing for the clip's length, loops,
 // play on enable, pause, and sources that go away while they sound.
-#include "engine/Prefabs.h"
+#include "engine/scene/Prefabs.h"
 #include "tests/engine/AudioFixture.h"
 
 namespace {

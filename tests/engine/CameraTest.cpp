@@ -1,8 +1,8 @@
 // The camera: where the picture lies in the window, the conversions between
 // window pixels and world units on every aspect ratio, the main camera, and
 // following a target within bounds.
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Behaviour.h"
 #include "tests/engine/Fixture.h"
 
 namespace {

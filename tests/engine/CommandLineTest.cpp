@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/CommandLine.h"
-#include "engine/InputScript.h"
-#include "engine/Launcher.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Launcher.h"
+#include "engine/input/InputScript.h"
 #include "tests/engine/ScratchDir.h"
 
 namespace {

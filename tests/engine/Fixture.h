@@ -2,10 +2,10 @@
 // A small engine with an empty scene, stepped by hand at 60 frames a second.
 #include <gtest/gtest.h>
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 namespace test {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Prefabs.h"
-#include "engine/SceneData.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneData.h"
 #include "tests/engine/Fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Asset roots, the manifest and the layer table.
 #include <gmock/gmock.h>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "tests/engine/LoaderFixture.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Registration.h"
-#include "engine/AssetFiles.h"
-#include "engine/PrefabReader.h"
-#include "engine/Prefabs.h"
-#include "engine/SceneLoader.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tilemap.h"
+#include "engine/io/AssetFiles.h"
+#include "engine/loader/PrefabReader.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/scene/Prefabs.h"
+#include "game/Registration.h"
 #include "tests/engine/Fixture.h"
 
 namespace test {
@@ -60,7 +60,7 @@ protected:
     LoaderTest() {
         for (int i = 0; i < 32 && !eng::layers::name(i).empty(); ++i) savedLayers_.push_back(eng::layers::name(i));
         auto& r = eng::registry();
-        core::registerGame(r);
+        game::registerGame(r);
         r.add<LoaderProbe>("LoaderProbe");
         r.add<LoaderSpeed>("LoaderSpeed");
         for (const char* name : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"}) {

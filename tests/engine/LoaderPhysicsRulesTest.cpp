@@ -1,7 +1,7 @@
 // The layer collision table in physics.json.
 #include <gmock/gmock.h>
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/LoaderFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // errors that name the file and the field.
 #include <gmock/gmock.h>
 
-#include "engine/SceneReader.h"
+#include "engine/loader/SceneReader.h"
 #include "tests/engine/LoaderFixture.h"
 
 namespace {

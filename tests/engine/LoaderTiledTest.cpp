@@ -7,7 +7,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/TiledReader.h"
+#include "engine/loader/TiledReader.h"
 #include "tests/engine/LoaderFixture.h"
 
 namespace {

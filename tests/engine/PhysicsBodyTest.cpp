@@ -3,7 +3,7 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/SceneData.h"
+#include "engine/scene/SceneData.h"
 #include "tests/engine/PhysicsFixture.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST_F(PhysicsBody, DynamicBodyRestsOnGroundAndWritesItsPoseBack) {
     wake(crate);
     steps(150);
     // Resting on top of the ground (0.5 + 0.5), within the contact offset.
-    EXPECT_NEAR(crate->transform().position().y, 1.0f, eng::ContactTracker::kContactOffset);
+    EXPECT_NEAR(crate->transform().position().y, 1.0f, eng::PhysicsWorld::kContactOffset);
 }
 
 // A crate asleep on a platform must notice when the platform goes.

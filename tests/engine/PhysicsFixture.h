@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/EngineComponents.h"
 #include "tests/engine/Fixture.h"
 
 namespace test {
@@ -27,7 +28,7 @@ class PhysicsTest : public EngineTest {
 protected:
     PhysicsTest() { eng::registerEngineComponents(eng::registry()); }
 
-    eng::PhysicsWorld& world() { return scene().physics(); }
+    eng::PhysicsWorld& world() { return eng::physicsOf(scene()); }
 
     // A bare object; add components, then wake() it like a level object.
     eng::GameObject* object(const std::string& name, eng::Vec2 position = {}) {

@@ -1,7 +1,7 @@
 // Polygon colliders: slopes, concave outlines split into pieces, mirroring.
 #include <cmath>
 
-#include "engine/SceneData.h"
+#include "engine/scene/SceneData.h"
 #include "tests/engine/PhysicsFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Platform.h"
-#include "engine/Pointer.h"
+#include "engine/app/Platform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // batch ends, then everything at once.
 #include <gtest/gtest.h>
 
-#include "engine/Files.h"
-#include "engine/Preferences.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "tests/engine/ScratchDir.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Files.h"
-#include "engine/Preferences.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "tests/engine/ScratchDir.h"
 
 namespace {

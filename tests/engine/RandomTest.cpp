@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 // the component, the values land in the record.
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/Registry.h"
-#include "engine/SceneData.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineComponents.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneData.h"
 #include "tests/engine/Fixture.h"
 
 namespace {

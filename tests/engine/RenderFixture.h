@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Atlas.h"
-#include "engine/Camera.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/app/App.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/Fixture.h"
 
 namespace test {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/Behaviour.h"
-#include "engine/Platform.h"
-#include "engine/Pointer.h"
-#include "engine/Registry.h"
-#include "engine/Time.h"
+#include "engine/app/Platform.h"
+#include "engine/base/Time.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
-#include "engine/Tilemap.h"
+#include "engine/render/Tilemap.h"
 #include "tests/engine/RenderFixture.h"
 
 namespace {

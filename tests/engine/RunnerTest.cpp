@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Headless.h"
-#include "engine/Input.h"
-#include "engine/Launcher.h"
-#include "engine/Pointer.h"
-#include "engine/Random.h"
-#include "engine/ScriptedInput.h"
-#include "engine/Trace.h"
+#include "engine/app/Headless.h"
+#include "engine/app/Launcher.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Trace.h"
 #include "tests/engine/Fixture.h"
 #include "tests/engine/ScratchDir.h"
 

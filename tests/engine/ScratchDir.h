@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "engine/Files.h"
-#include "engine/Preferences.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 
 namespace test {
 

@@ -2,9 +2,9 @@
 // and clear errors for names that do not exist.
 #include <gtest/gtest.h>
 
-#include "engine/Prefabs.h"
-#include "engine/SceneData.h"
-#include "engine/Text.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/UiFixture.h"
 
 namespace {

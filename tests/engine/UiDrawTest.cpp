@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/Systems.h"
-#include "engine/Text.h"
-#include "engine/UiTextCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiTextCache.h"
 #include "tests/engine/UiFixture.h"
 
 namespace {

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/EventTrigger.h"
-#include "engine/Image.h"
-#include "engine/Pointer.h"
-#include "engine/RectTransform.h"
-#include "engine/Ui.h"
-#include "engine/UiEventSystem.h"
-#include "engine/UiLayout.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Viewport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "tests/engine/Fixture.h"
 
 namespace test {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/Joystick.h"
+#include "engine/ui/Joystick.h"
 #include "tests/engine/UiFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Slider: dragging sets the value within its range; listeners hear changes.
 #include <gtest/gtest.h>
 
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 #include "tests/engine/UiFixture.h"
 
 namespace {

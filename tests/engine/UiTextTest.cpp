@@ -1,7 +1,7 @@
 // Label text: line breaking and alignment names.
 #include <gtest/gtest.h>
 
-#include "engine/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 namespace {
 

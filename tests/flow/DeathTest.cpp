@@ -1,6 +1,6 @@
 // A death: the screen closes on the dead hero, a life is taken and saved,
 // and the level starts again or the game is over. It wins over a clear.
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "flow/DeathManager.h"
 #include "heroes/Lopkin.h"
 #include "heroes/Mewsel.h"

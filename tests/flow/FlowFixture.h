@@ -10,33 +10,34 @@
 #include <string>
 #include <vector>
 
-#include "core/Heroes.h"
-#include "core/Registration.h"
-#include "engine/Adverts.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CommandLine.h"
-#include "engine/EventTrigger.h"
-#include "engine/Launcher.h"
-#include "engine/Image.h"
-#include "engine/Pointer.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
-#include "engine/RectTransform.h"
-#include "engine/Settings.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/Ui.h"
-#include "engine/UiEventSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Launcher.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/input/Pointer.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Viewport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiEventSystem.h"
 #include "flow/Exit.h"
 #include "flow/IntroManager.h"
 #include "flow/PausePlay.h"
 #include "flow/SaveData.h"
+#include "game/Registration.h"
 #include "heroes/Controller2D.h"
+#include "heroes/Heroes.h"
+#include "services/Adverts.h"
 #include "tests/engine/AudioFixture.h"
 #include "tests/engine/ScratchDir.h"
 #include "tests/flow/SaveFixture.h"
@@ -48,13 +49,13 @@ inline void resetPlayState() {
     Exit::levelCleared = Exit::bossStage = Exit::keyStage = false;
     PausePlay::paused = false;
     IntroManager::introNo = 0;
-    for (auto& h : core::heroStates()) *h.state = HeroState{};
+    for (auto& h : heroes::heroStates()) *h.state = HeroState{};
     Controller2D::keyNo = Controller2D::carrotCount = Controller2D::lifeCount = Controller2D::score = 0;
     eng::Time::setTimeScale(1);
     eng::audio::setPaused(false);
     eng::audio::setListenerVolume(1);
     eng::audio::clearStartLog();
-    eng::Adverts::reset();
+    Adverts::reset();
     eng::Settings::useText("");
     eng::setCommandLine(eng::CommandLine{});
 }
@@ -64,7 +65,7 @@ inline void resetPlayState() {
 // own (no save file, no preferences) and the play state reset around it.
 struct HeadlessGame {
     HeadlessGame() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         resetPlayState();
         eng::audio::setOutputEnabled(false);
         eng::Random::seed(eng::kHeadlessSeed);
@@ -87,7 +88,7 @@ protected:
     using Builder = std::function<void(eng::Scene&)>;
 
     FlowTest() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         eng::Preferences::reload();
         resetPlayState();
         addFlowController();

@@ -1,7 +1,7 @@
 // Level data names the flow's fields and handlers: each class answers to
 // exactly these names, with the kinds that scenes give them.
-#include "core/Registration.h"
-#include "engine/Registry.h"
+#include "engine/scene/Registry.h"
+#include "game/Registration.h"
 #include "tests/engine/Fixture.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct Expected {
 };
 
 TEST(FlowRegistration, EveryFlowClassAnswersToItsNames) {
-    core::registerGame(eng::registry());
+    game::registerGame(eng::registry());
     const std::vector<Expected> classes = {
         {"LoadScene", {{"levelText", FieldKind::Component}}, {}},
         {"SceneEntry",

@@ -1,8 +1,8 @@
 // The game-over scene as level data builds it, played by the headless
 // runner with scripted touches: watch the advert, close it early, decline.
-#include "engine/Headless.h"
-#include "engine/InputScript.h"
-#include "engine/SceneLoader.h"
+#include "engine/app/Headless.h"
+#include "engine/input/InputScript.h"
+#include "engine/loader/SceneLoader.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -60,21 +60,21 @@ TEST_F(GameOverRun, ScriptedTouchesThroughTheOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::resetPlayState();
-        eng::Adverts::setAvailable(c.adverts);
+        Adverts::setAvailable(c.adverts);
         writeRecord(kOver);
         bool advertShown = false;
         play(c.script, 9, [&](long) {
-            advertShown = advertShown || (eng::Adverts::showing() != eng::Adverts::Showing::None && shown("AdvertPanel"));
+            advertShown = advertShown || (Adverts::showing() != Adverts::Showing::None && shown("AdvertPanel"));
         });
         EXPECT_EQ(current(), c.scene);
         EXPECT_EQ(record(), c.record);
         EXPECT_EQ(advertShown, c.advertShown);
-        EXPECT_EQ(eng::Adverts::showing(), eng::Adverts::Showing::None);
+        EXPECT_EQ(Adverts::showing(), Adverts::Showing::None);
     }
 }
 
 TEST_F(GameOverRun, WithoutAnAdvertTheMessageShowsForOneAndAHalfSeconds) {
-    eng::Adverts::setAvailable(false);
+    Adverts::setAvailable(false);
     writeRecord(kOver);
     double from = -1, to = -1;
     play("3.0 touch WatchButton down\n3.05 touch WatchButton up\n", 6, [&](long frame) {

@@ -1,6 +1,6 @@
 // The game-over scene: the sign hangs, drops and bounces once, which brings
 // in the offer; the offer's advert gives a life back, declining goes home.
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "flow/GameOver.h"
 #include "flow/RewardAd.h"
 #include "tests/flow/FlowFixture.h"
@@ -82,7 +82,7 @@ TEST_F(GameOverScene, WatchingTheAdvertToTheEndGivesOneLifeAtTheSavedLevel) {
     engine.loadSceneNow("GameOver");
     find("WatchVideo")->setActive(true);
     ASSERT_TRUE(eng::invokeHandler(*offer(), "ShowAd"));
-    EXPECT_EQ(eng::Adverts::showing(), eng::Adverts::Showing::Rewarded);
+    EXPECT_EQ(Adverts::showing(), Adverts::Showing::Rewarded);
     run(4.9);
     EXPECT_EQ(record(), kOver);
     run(0.2);
@@ -100,20 +100,20 @@ TEST_F(GameOverScene, AnAdvertClosedEarlyGivesNothingAndCanBeTriedAgain) {
     offer()->ShowAd();
     run(2);
     EXPECT_TRUE(tap("AdvertClose"));
-    EXPECT_EQ(eng::Adverts::showing(), eng::Adverts::Showing::None);
+    EXPECT_EQ(Adverts::showing(), Adverts::Showing::None);
     run(6);
     EXPECT_EQ(current(), "GameOver");
     EXPECT_EQ(record(), kOver);
 
-    EXPECT_TRUE(eng::Adverts::isRewardedReady());
+    EXPECT_TRUE(Adverts::isRewardedReady());
     offer()->ShowAd();
-    eng::Adverts::watchToEnd();
+    Adverts::watchToEnd();
     EXPECT_EQ(record()[6], 1);
 }
 
 TEST_F(GameOverScene, WithNoAdvertTheMessageShowsForOneAndAHalfSeconds) {
     writeRecord(kOver);
-    eng::Adverts::setAvailable(false);
+    Adverts::setAvailable(false);
     engine.loadSceneNow("GameOver");
     find("WatchVideo")->setActive(true);
     EXPECT_FALSE(shown("NoVideo"));
@@ -132,15 +132,15 @@ TEST_F(GameOverScene, DecliningGoesToTheTitleWithOrWithoutAnInterstitial) {
     for (bool ready : {true, false}) {
         SCOPED_TRACE(ready ? "interstitial ready" : "no interstitial");
         writeRecord(kOver);
-        eng::Adverts::reset();
-        eng::Adverts::setAvailable(ready);
+        Adverts::reset();
+        Adverts::setAvailable(ready);
         engine.loadSceneNow("GameOver");
         offer()->No();
         frames(1);
         EXPECT_EQ(current(), "MainScreen");
         EXPECT_EQ(record(), kOver);  // still no lives: no Continue on the title
-        EXPECT_EQ(eng::Adverts::showing(),
-                  ready ? eng::Adverts::Showing::Interstitial : eng::Adverts::Showing::None);
+        EXPECT_EQ(Adverts::showing(),
+                  ready ? Adverts::Showing::Interstitial : Adverts::Showing::None);
         // The interstitial stays over the title screen.
         EXPECT_EQ(shown("AdvertPanel"), ready);
     }
@@ -152,7 +152,7 @@ TEST_F(GameOverScene, AnOfferThatIsSwitchedOffHearsNoCompletion) {
     find("WatchVideo")->setActive(true);
     offer()->ShowAd();
     find("WatchVideo")->setActive(false);
-    eng::Adverts::watchToEnd();
+    Adverts::watchToEnd();
     frames(1);
     EXPECT_EQ(record(), kOver);
     EXPECT_EQ(current(), "GameOver");

@@ -1,6 +1,6 @@
 // The level card: "LEVEL " and the scene the save record names, loaded 1 s
 // later; a record that names nothing playable leads back to the title.
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "flow/LoadScene.h"
 #include "tests/flow/FlowFixture.h"
 

@@ -1,7 +1,7 @@
 // Each kind of exit: what it saves at the touch, what the record says once
 // the screen has closed on the hero, and which scene comes 3 s later.
-#include "engine/Physics.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "flow/DeathManager.h"
 #include "heroes/Lopkin.h"
 #include "tests/flow/FlowFixture.h"

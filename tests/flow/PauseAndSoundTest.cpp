@@ -1,7 +1,7 @@
 // Pause freezes game time, sequences, bodies and sound and resuming brings
 // them back; the pause button rests while the screen closes; the music ends
 // at a death (with the death sound once) or a clear; the sound toggle.
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "flow/Entry.h"
 #include "flow/PausePlay.h"
 #include "flow/SoundButton.h"

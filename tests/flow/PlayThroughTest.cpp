@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "core/Heroes.h"
-#include "engine/Adverts.h"
-#include "engine/Headless.h"
-#include "engine/InputScript.h"
-#include "engine/Preferences.h"
-#include "engine/SceneLoader.h"
-#include "engine/Time.h"
+#include "engine/app/Headless.h"
+#include "engine/base/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/io/Preferences.h"
+#include "engine/loader/SceneLoader.h"
 #include "flow/IntroManager.h"
 #include "flow/PausePlay.h"
 #include "flow/SaveData.h"
+#include "heroes/Heroes.h"
+#include "services/Adverts.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -89,10 +89,10 @@ TEST_F(PlayThrough, NewGameToGameOverAndAWatchedAdvertBackIntoTheLevel) {
             frozen = frozen && eng::Time::timeScale() == 0 && now.time == still->time && now.hero.x == still->hero.x &&
                      now.hero.y == still->hero.y;
         }
-        const bool dead = core::anyHeroDead();
+        const bool dead = heroes::anyHeroDead();
         if (dead && !wasDead) ++deaths;
         wasDead = dead;
-        rewardedShown = rewardedShown || eng::Adverts::showing() == eng::Adverts::Showing::Rewarded;
+        rewardedShown = rewardedShown || Adverts::showing() == Adverts::Showing::Rewarded;
     };
     ASSERT_EQ(eng::runHeadless(engine, run), eng::kExitOk);
 
@@ -111,7 +111,7 @@ TEST_F(PlayThrough, NewGameToGameOverAndAWatchedAdvertBackIntoTheLevel) {
     EXPECT_FALSE(PausePlay::paused);
 
     EXPECT_TRUE(rewardedShown);
-    EXPECT_EQ(eng::Adverts::showing(), eng::Adverts::Showing::None);
+    EXPECT_EQ(Adverts::showing(), Adverts::Showing::None);
 
     // The continue left the player in the level with the record on disk.
     EXPECT_EQ(engine.scene().name(), "1-1");

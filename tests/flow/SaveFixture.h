@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Registry.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Registry.h"
 #include "flow/GameData.h"
 #include "flow/SaveManager.h"
 #include "flow/SaveRegistration.h"

@@ -1,6 +1,6 @@
 // The save holder: what each operation changes, that it writes at once,
 // and its creation step with and without a usable file.
-#include "engine/Registry.h"
+#include "engine/scene/Registry.h"
 #include "flow/SaveData.h"
 #include "heroes/Controller2D.h"
 #include "tests/flow/SaveFixture.h"

@@ -1,7 +1,7 @@
 // The title screen: which buttons come in for which save record, the paths
 // of New game, Continue, Settings and Exit, the confirmation before a saved
 // game is lost, and the play state reset on arrival.
-#include "engine/AppShell.h"
+#include "engine/app/AppShell.h"
 #include "flow/Entry.h"
 #include "heroes/Quadle.h"
 #include "heroes/Whirlan.h"
@@ -216,7 +216,7 @@ TEST_F(TitleScreen, ArrivingFromAPausedLevelStartsTimeAndSoundAgain) {
     eng::audio::setPaused(true);
     engine.loadSceneNow("MainScreen");
     EXPECT_FALSE(PausePlay::paused);
-    EXPECT_FALSE(core::anyHeroDead());
+    EXPECT_FALSE(heroes::anyHeroDead());
     EXPECT_EQ(eng::Time::timeScale(), 1);
     EXPECT_FALSE(eng::audio::paused());
     press("TapToStart");

@@ -1,9 +1,9 @@
 // The ability gauge (which value it shows, its full and low colours) and the
 // rabbit's mask (only in the level marked "1-3", frame by frame, across a
 // hero switch).
-#include "engine/Image.h"
-#include "engine/Slider.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "heroes/BunnyMask.h"
 #include "heroes/PowerBar.h"
 #include "tests/heroes/SpawnerFixture.h"

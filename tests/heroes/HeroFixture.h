@@ -14,21 +14,21 @@
 #include "controls/SpinButton.h"
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
-#include "core/Heroes.h"
-#include "core/Registration.h"
 #include "enemies/Monkey.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Input.h"
-#include "engine/Joystick.h"
-#include "engine/Physics.h"
-#include "engine/Prefabs.h"
-#include "engine/SceneLoader.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Joystick.h"
 #include "flow/Exit.h"
 #include "flow/PausePlay.h"
+#include "game/Registration.h"
 #include "heroes/Controller2D.h"
 #include "heroes/FlyButton.h"
+#include "heroes/Heroes.h"
 #include "heroes/Lopkin.h"
 #include "heroes/PlayerManager.h"
 #include "heroes/Tornado.h"
@@ -50,7 +50,7 @@ inline const char* kTargetAnimator = R"({
 inline void ResetClassValues() {
     Controller2D::keyNo = Controller2D::carrotCount = Controller2D::lifeCount = Controller2D::score = 0;
     Controller2D::bossDamaged = false;
-    for (auto& h : core::heroStates()) *h.state = HeroState{};
+    for (auto& h : heroes::heroStates()) *h.state = HeroState{};
     Direction::dirLeft = Direction::dirRight = Direction::dirDown = Direction::dirDown2 = Direction::dirUp = false;
     JumpButton::scaleJump = false;
     JumpButton::canJump = true;
@@ -78,7 +78,7 @@ struct ProfiledHero : eng::Behaviour {
 class HeroTest : public EngineTest {
 protected:
     HeroTest() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         eng::SceneLoader::setUp();
         eng::addAnimatorController("HeroTestTarget", eng::AnimatorController::parse(kTargetAnimator, "HeroTestTarget"));
         ResetClassValues();

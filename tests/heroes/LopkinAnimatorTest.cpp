@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/Fixture.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include <array>
 #include <string>
 
-#include "core/Heroes.h"
-#include "core/Registration.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/Prefabs.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SceneLoader.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Prefabs.h"
 #include "flow/SaveData.h"
 #include "flow/SaveManager.h"
+#include "game/Registration.h"
 #include "heroes/Controller2D.h"
+#include "heroes/Heroes.h"
 #include "heroes/PlayerManager.h"
 #include "heroes/Quadle.h"
 #include "heroes/TransformBall.h"
@@ -40,7 +40,7 @@ inline Record MakeRecord(int transformNo, int companionNo) { return {0, 1, 1, co
 class SpawnerTest : public EngineTest {
 protected:
     SpawnerTest() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         eng::registry().add<TemplateMark>("TemplateMark");
         eng::SceneLoader::setUp();
         for (const char* kind : {"rabbit", "duck", "devil", "cat"}) eng::prefabs().add(TemplateName(kind), Hero(kind));
@@ -66,7 +66,7 @@ protected:
 
     static void ResetClassValues() {
         Controller2D::keyNo = Controller2D::carrotCount = Controller2D::lifeCount = Controller2D::score = 0;
-        for (auto& h : core::heroStates()) *h.state = HeroState{};
+        for (auto& h : heroes::heroStates()) *h.state = HeroState{};
         Quadle::flyDuration = 0;
         Whirlan::spinDuration = 0;
         TransformBall::canTransform = false;

@@ -1,6 +1,6 @@
 // The hero spawner: which hero the save record puts in play, facing, the
 // switch, following the hero, the counters and the level's water start.
-#include "engine/Joystick.h"
+#include "engine/ui/Joystick.h"
 #include "tests/heroes/SpawnerFixture.h"
 
 namespace {
@@ -213,7 +213,7 @@ TEST_F(Spawning, AWaterStartMarksOnlyTheClassOfTheHeroAlreadyThere) {
     for (bool waterStart : {true, false}) {
         SCOPED_TRACE(waterStart ? "water start" : "dry start");
         NewScene();
-        for (auto& h : core::heroStates()) h.state->inWater = h.state == &Lopkin::state;
+        for (auto& h : heroes::heroStates()) h.state->inWater = h.state == &Lopkin::state;
         PlacedHero("Quadle");
         eng::GameObject* g = scene().createObject("PlayerManager");
         auto* pm = g->addComponent<PlayerManager>();

@@ -2,10 +2,10 @@
 // headless run of a small yard through the trace.
 #include <nlohmann/json.hpp>
 
-#include "engine/Headless.h"
-#include "engine/InputScript.h"
-#include "engine/Launcher.h"
-#include "engine/Trace.h"
+#include "engine/app/Headless.h"
+#include "engine/app/Launcher.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/Trace.h"
 #include "tests/engine/ScratchDir.h"
 #include "tests/heroes/HeroFixture.h"
 

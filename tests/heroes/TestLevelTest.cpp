@@ -4,13 +4,13 @@
 #include <cmath>
 #include <set>
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/Joystick.h"
-#include "engine/Physics.h"
-#include "engine/Slider.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
 #include "heroes/PowerBar.h"
 #include "tests/heroes/SpawnerFixture.h"
 

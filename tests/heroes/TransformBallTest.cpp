@@ -1,10 +1,10 @@
 // The switch ball: its half-second delay, what collecting it changes on the
 // save holder, the pop, and the switch the spawner makes of it.
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/AudioSource.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/heroes/SpawnerFixture.h"
 
 namespace {

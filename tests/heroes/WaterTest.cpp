@@ -126,9 +126,9 @@ TEST_P(SendTornado, RunsAheadTheWayTheHeroFaces) {
     EXPECT_TRUE(hero->gameObject()->getComponent<eng::Animator>()->getBool("whirling"));
     // It starts inside the hero and must not be pushed about by it.
     const float x0 = t->transform().position().x;
-    const long steps0 = scene().physics().stepCount();
+    const long steps0 = eng::physicsOf(scene()).stepCount();
     Steps(5);
-    const float travelled = 5 * eng::Time::fixedDeltaTime * static_cast<float>(scene().physics().stepCount() - steps0);
+    const float travelled = 5 * eng::Time::fixedDeltaTime * static_cast<float>(eng::physicsOf(scene()).stepCount() - steps0);
     EXPECT_NEAR(t->transform().position().x - x0, travelled * GetParam().facing, 1e-3f);
     EXPECT_NEAR(t->transform().position().y, Position(hero).y, 1e-4f);
     eng::Vec2 v = t->getComponent<eng::Rigidbody2D>()->velocity();

@@ -1,7 +1,7 @@
 // Carrots and hearts, taken by a hero who touches them.
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "level/Carrot.h"
 #include "level/Heart.h"
 #include "tests/core/PlayFixture.h"

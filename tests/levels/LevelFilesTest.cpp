@@ -15,13 +15,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Registration.h"
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/SceneLoader.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "flow/DeathManager.h"
 #include "flow/Exit.h"
 #include "flow/SoundManager.h"
+#include "game/Registration.h"
 #include "heroes/PlayerManager.h"
 #include "tests/engine/Fixture.h"
 
@@ -104,7 +104,7 @@ std::vector<T*> all(const eng::Scene& scene) {
 class LevelFile : public test::EngineTest, public ::testing::WithParamInterface<std::string> {
 protected:
     LevelFile() {
-        core::registerGame(eng::registry());
+        game::registerGame(eng::registry());
         eng::SceneLoader::setUp();
     }
     fs::path path() const { return kAssets / GetParam(); }

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/Heroes.h"
-#include "engine/Headless.h"
-#include "engine/InputScript.h"
-#include "engine/SceneLoader.h"
+#include "engine/app/Headless.h"
+#include "engine/input/InputScript.h"
+#include "engine/loader/SceneLoader.h"
 #include "flow/Exit.h"
+#include "heroes/Heroes.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
             left = true;
             return;
         }
-        died = died || core::anyHeroDead();
+        died = died || heroes::anyHeroDead();
         if (Exit::levelCleared && clearedAt < 0) clearedAt = now;
         if (clearedAt >= 0 && now > clearedAt + 1) engine.quitRequested = true;
     };

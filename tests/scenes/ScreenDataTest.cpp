@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "core/ObjectSwitches.h"
-#include "engine/Atlas.h"
-#include "engine/SceneLoader.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/loader/SceneLoader.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "flow/Entry.h"
 #include "flow/GameOver.h"
 #include "flow/SaveManager.h"

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Atlas.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tilemap.h"
+#include "engine/app/App.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 

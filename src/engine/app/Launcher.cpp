@@ -1,0 +1,97 @@
+#include "engine/app/Launcher.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "engine/app/App.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Headless.h"
+#include "engine/app/Platform.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+
+namespace eng {
+
+namespace {
+
+int usageError(const std::string& what) {
+    std::fprintf(stderr, "lopkin: %s\n(lopkin --help lists the options)\n", what.c_str());
+    return kExitUsage;
+}
+
+uint64_t clockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::string& title) {
+    HeadlessOptions headless;
+    if (!cl.input.empty()) headless.script = InputScript::load(cl.input);  // throws UsageError
+    std::error_code ec;
+    if (!cl.sceneFile.empty() && !std::filesystem::is_regular_file(cl.sceneFile, ec))
+        throw UsageError("--scene-file: no such file \"" + cl.sceneFile + "\"");
+
+    Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
+
+    if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
+    Engine engine;
+    engine.setSceneFactory(factory);
+    const std::string first = !cl.sceneFile.empty() ? cl.sceneFile : !cl.scene.empty() ? cl.scene : kFirstScene;
+    try {
+        engine.loadSceneNow(first);
+    } catch (const LoadError& e) {
+        std::fprintf(stderr, "lopkin: cannot load scene \"%s\": %s\n", first.c_str(), e.what());
+        return kExitFailure;
+    }
+
+    int code = kExitOk;
+    if (cl.headless) {
+        headless.fps = cl.fps;
+        headless.seconds = cl.seconds;
+        headless.frames = cl.frames;
+        headless.trace = cl.trace;
+        headless.dump = cl.dump;
+        headless.screenshot = cl.screenshot;
+        code = runHeadless(engine, headless);
+    } else {
+        AppOptions app;
+        app.title = title;
+        // The phone may end the app once it is in the background: keep what
+        // is pending on disk.
+        auto previous = onAppBackground;
+        onAppBackground = [previous] {
+            if (previous) previous();
+            Preferences::save();
+        };
+        app.screenshot = cl.screenshot;
+        app.seconds = cl.seconds;
+        app.frames = cl.frames;
+        code = runWindowed(engine, app);
+    }
+    // Preferences are written as they change; this retries a failed write.
+    if (!Preferences::save() && code == kExitOk) code = kExitFailure;
+    return code;
+}
+
+}  // namespace
+
+int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
+    try {
+        CommandLine cl = CommandLine::parse(args);
+        if (cl.help) {
+            std::fputs(usage().c_str(), stdout);
+            return kExitOk;
+        }
+        setCommandLine(cl);
+        if (!cl.dataDir.empty() && !setDataDir(cl.dataDir)) return kExitUsage;
+        if (!cl.command.empty()) return (*findCommand(cl.command))(cl);
+        return play(cl, factory, title);
+    } catch (const UsageError& e) {
+        return usageError(e.what());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,184 @@
+#include "engine/app/Platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+
+namespace eng {
+
+std::function<void()> onAppBackground;
+
+namespace {
+
+constexpr float kStickDeadZone = 0.25f;
+
+Key keyOf(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_S: return Key::S;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_F: return Key::F;
+        case SDL_SCANCODE_R: return Key::R;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;  // a phone's back button
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Return;
+        case SDL_SCANCODE_A: return Key::A;
+        case SDL_SCANCODE_D: return Key::D;
+        case SDL_SCANCODE_W: return Key::W;
+        case SDL_SCANCODE_P: return Key::P;
+        case SDL_SCANCODE_M: return Key::M;
+        default: return Key::Count;
+    }
+}
+
+float stick(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    float v = SDL_GameControllerGetAxis(pad, axis) / 32767.0f;
+    return std::fabs(v) < kStickDeadZone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+Platform::Platform() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i))
+            if (SDL_GameController* pad = SDL_GameControllerOpen(i)) pads_.push_back(pad);
+}
+
+Platform::~Platform() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+}
+
+bool Platform::pumpEvents(SDL_Window* window) {
+    input().beginFrame();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!handle(e, w, h)) running = false;
+    applyControllers();
+    return running;
+}
+
+bool Platform::handle(const SDL_Event& e, int w, int h) {
+    switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            Key k = keyOf(e.key.keysym.scancode);
+            bool down = e.type == SDL_KEYDOWN;
+            if (k == Key::Space) {
+                keyboardSpace_ = down;
+                updateSpace();
+            } else if (k != Key::Count) {
+                input().setKey(k, down);
+            }
+            break;
+        }
+        // A finger also arrives as a mouse event; it counts once, as a finger.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseHeld_ = true;
+            pointers().push({PointerEvent::Type::Down, kMouseId, static_cast<float>(e.button.x),
+                             static_cast<float>(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
+            pointers().push({PointerEvent::Type::Move, kMouseId, static_cast<float>(e.motion.x),
+                             static_cast<float>(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+            mouseHeld_ = false;
+            pointers().push({PointerEvent::Type::Up, kMouseId, static_cast<float>(e.button.x),
+                             static_cast<float>(e.button.y)});
+            break;
+        // And the other way round where the platform turns mice into fingers.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            auto type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                        : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                                 : PointerEvent::Type::Move;
+            // Fingers come normalised to the window.
+            pointers().push({type, static_cast<int64_t>(e.tfinger.fingerId), e.tfinger.x * w, e.tfinger.y * h});
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+                if (std::find(pads_.begin(), pads_.end(), pad) == pads_.end()) pads_.push_back(pad);
+                else SDL_GameControllerClose(pad);  // already open: drop the extra reference
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            for (size_t i = 0; i < pads_.size(); ++i) {
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[i])) == e.cdevice.which) {
+                    SDL_GameControllerClose(pads_[i]);
+                    pads_.erase(pads_.begin() + static_cast<long>(i));
+                    break;
+                }
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+        case SDL_APP_TERMINATING: enterBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: inBackground_ = false; break;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET: deviceReset_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) inBackground_ = false;
+            break;
+        default: break;
+    }
+    return true;
+}
+
+void Platform::applyControllers() {
+    float h = 0, v = 0;
+    bool south = false;
+    for (SDL_GameController* pad : pads_) {
+        float ph = stick(pad, SDL_CONTROLLER_AXIS_LEFTX);
+        float pv = -stick(pad, SDL_CONTROLLER_AXIS_LEFTY);  // the stick's y points down
+        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) ph = -1;
+        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) ph = 1;
+        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP)) pv = 1;
+        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) pv = -1;
+        if (std::fabs(ph) > std::fabs(h)) h = ph;
+        if (std::fabs(pv) > std::fabs(v)) v = pv;
+        south = south || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
+    }
+    input().setControllerAxes(h, v);
+    if (south != padSpace_) {
+        padSpace_ = south;
+        updateSpace();
+    }
+}
+
+bool Platform::takeDeviceReset() {
+    bool was = deviceReset_;
+    deviceReset_ = false;
+    return was;
+}
+
+void Platform::updateSpace() { input().setKey(Key::Space, keyboardSpace_ || padSpace_); }
+
+void Platform::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    if (onAppBackground) onAppBackground();
+}
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/io/Errors.h"
+#include "engine/io/Files.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool number(const std::string& text, double& out) {
+    if (text.empty() || text[0] == '+') return false;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    return res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+std::string keyList() {
+    std::string s;
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+        s += std::string(k ? ", " : "") + keyName(static_cast<Key>(k));
+    return s;
+}
+
+}  // namespace
+
+std::string InputScript::where(const ScriptEvent& e) const { return file_ + ":" + std::to_string(e.line); }
+
+InputScript InputScript::parse(const std::string& text, const std::string& file) {
+    InputScript script;
+    script.file_ = file;
+    std::istringstream in(text);
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        auto fail = [&](const std::string& what) {
+            throw UsageError(file + ":" + std::to_string(lineNo) + ": " + what);
+        };
+        if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::vector<std::string> w = words(line);
+        if (w.empty()) continue;
+        if (w.size() < 2) fail("expected \"TIME VERB ARGS\", found \"" + w[0] + "\"");
+
+        ScriptEvent e;
+        e.line = lineNo;
+        if (!number(w[0], e.time) || e.time < 0)
+            fail("the time must be a number of seconds from 0, not \"" + w[0] + "\"");
+        const std::string& verb = w[1];
+        size_t args = w.size() - 2;
+
+        if (verb == "press" || verb == "release" || verb == "tap") {
+            if (args != 1) fail(verb + " needs one key");
+            e.verb = verb == "press" ? ScriptEvent::Verb::Press
+                     : verb == "release" ? ScriptEvent::Verb::Release
+                                         : ScriptEvent::Verb::Tap;
+            e.key = keyFromName(w[2]);
+            if (e.key == Key::Count) fail("unknown key \"" + w[2] + "\" (keys: " + keyList() + ")");
+        } else if (verb == "touch") {
+            if (args < 2 || (w.back() != "down" && w.back() != "up"))
+                fail("touch needs an object name and \"down\" or \"up\"");
+            e.verb = ScriptEvent::Verb::Touch;
+            e.down = w.back() == "down";
+            // Object names may hold spaces.
+            for (size_t i = 2; i + 1 < w.size(); ++i) e.object += (i > 2 ? " " : "") + w[i];
+        } else if (verb == "joystick") {
+            double x = 0, y = 0;
+            if (args != 2 || !number(w[2], x) || !number(w[3], y) || std::fabs(x) > 1 || std::fabs(y) > 1)
+                fail("joystick needs X and Y, each from -1 to 1");
+            e.verb = ScriptEvent::Verb::Joystick;
+            e.x = static_cast<float>(x);
+            e.y = static_cast<float>(y);
+        } else {
+            fail("unknown verb \"" + verb + "\" (press, release, tap, touch, joystick)");
+        }
+        script.events_.push_back(e);
+    }
+
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+
+    // A finger is either on an object or not.
+    std::map<std::string, int> touching;  // object -> line of its "down"
+    for (const ScriptEvent& e : script.events_) {
+        if (e.verb != ScriptEvent::Verb::Touch) continue;
+        auto it = touching.find(e.object);
+        if (e.down && it != touching.end())
+            throw UsageError(script.where(e) + ": \"" + e.object + "\" is touched already (line " +
+                             std::to_string(it->second) + ")");
+        if (!e.down && it == touching.end())
+            throw UsageError(script.where(e) + ": \"" + e.object + "\" is not touched");
+        if (e.down) touching[e.object] = e.line;
+        else touching.erase(it);
+    }
+    return script;
+}
+
+InputScript InputScript::load(const std::string& path) {
+    std::optional<std::string> text = readFile(path);
+    if (!text) throw UsageError("cannot read input script \"" + path + "\"");
+    return parse(*text, path);
+}
+
+}  // namespace eng

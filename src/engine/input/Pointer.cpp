@@ -1,0 +1,10 @@
+#include "engine/input/Pointer.h"
+
+namespace eng {
+
+PointerQueue& pointers() {
+    static PointerQueue q;
+    return q;
+}
+
+}  // namespace eng

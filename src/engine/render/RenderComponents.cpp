@@ -1,0 +1,33 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Registry.h"
+
+namespace eng {
+
+void registerRenderComponents(Registry& r) {
+    FieldList<SpriteRenderer>(r.add<SpriteRenderer>("SpriteRenderer"))
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .field("sortingLayer", &SpriteRenderer::sortingLayer)
+        .field("maskInteraction", &SpriteRenderer::maskInteraction)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("parallax", &SpriteRenderer::parallax)
+        .field("drawSize", &SpriteRenderer::drawSize)
+        .field("tiled", &SpriteRenderer::tiled);
+    FieldList<SpriteMask>(r.add<SpriteMask>("SpriteMask")).field("sprite", &SpriteMask::sprite);
+    FieldList<Camera>(r.add<Camera>("Camera"))
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("follow", &Camera::follow)
+        .field("smoothTime", &Camera::smoothTime)
+        .field("followOffset", &Camera::followOffset)
+        .field("useBounds", &Camera::useBounds)
+        .field("boundsMin", &Camera::boundsMin)
+        .field("boundsMax", &Camera::boundsMax);
+}
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+#include "engine/runtime/Engine.h"
+
+#include <cstdio>
+
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Ui.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::vector<std::pair<std::string, Engine::FrameEndStep>>& frameEndSteps() {
+    static std::vector<std::pair<std::string, Engine::FrameEndStep>> steps;
+    return steps;
+}
+}  // namespace
+
+Engine::Engine() : scene_(std::make_unique<Scene>("")) {
+    g_current = this;
+    setActiveScene(scene_.get());
+    physicsOf(*scene_);
+    clock() = Clock{};
+    input().clear();
+}
+
+Engine::~Engine() {
+    scene_->clear();
+    scene_.reset();
+    if (g_current == this) {
+        g_current = nullptr;
+        setActiveScene(nullptr);
+    }
+}
+
+void Engine::addFrameEndStep(const std::string& name, FrameEndStep step) {
+    for (auto& [n, s] : frameEndSteps())
+        if (n == name) {
+            s = std::move(step);
+            return;
+        }
+    frameEndSteps().emplace_back(name, std::move(step));
+}
+
+Engine& Engine::current() { return *g_current; }
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::setScene(std::unique_ptr<Scene> s) {
+    scene_->clear();
+    // The world is there before the first collider joins it, made under the
+    // layer rules of this moment.
+    physicsOf(*s);
+    setActiveScene(s.get());
+    scene_ = std::move(s);
+    scene_->activateAll();
+    if (onSceneChanged) onSceneChanged(*scene_);
+}
+
+void Engine::loadSceneNow(const std::string& name) {
+    if (!factory_) throw LoadError("no scene loader is set up to load \"" + name + "\"");
+    setScene(factory_(name));
+}
+
+void Engine::frame(float realDt) {
+    Clock& c = clock();
+    c.advance(realDt);
+    Scene& s = *scene_;
+
+    dispatchPointerEvents(s);
+    physicsOf(s).simulate();
+    s.runPendingStarts();
+    s.runUpdates();
+    s.resumeSequences();
+    advanceAnimators(s, c.deltaTime);
+    updateCameras(s, c.deltaTime);
+    s.processDestroys(c.deltaTime);
+    updateAudio(s);
+
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        std::string fallback = std::move(fallbackScene_);
+        pendingScene_.clear();
+        fallbackScene_.clear();
+        try {
+            loadSceneNow(name);
+        } catch (const LoadError& e) {
+            // A broken scene must not end the game in the player's hands; the
+            // current scene (or the caller's fallback) goes on and the message
+            // says what is wrong.
+            std::fprintf(stderr, "cannot load scene \"%s\": %s\n", name.c_str(), e.what());
+            if (!fallback.empty() && fallback != name) {
+                try {
+                    loadSceneNow(fallback);
+                } catch (const LoadError& e2) {
+                    std::fprintf(stderr, "cannot load scene \"%s\": %s\n", fallback.c_str(), e2.what());
+                }
+            }
+        }
+    }
+    for (auto& [name, step] : frameEndSteps()) step(*scene_, c.unscaledDeltaTime);
+}
+
+GameObject* find(const std::string& name) { return Engine::current().scene().find(name); }
+GameObject* findWithTag(const std::string& tag) { return Engine::current().scene().findWithTag(tag); }
+std::vector<GameObject*> findAllWithTag(const std::string& tag) {
+    return Engine::current().scene().findAllWithTag(tag);
+}
+void destroy(GameObject* obj, float delay) {
+    if (obj && obj->scene()) obj->scene()->destroy(obj, delay);
+}
+void loadScene(const std::string& name) { Engine::current().requestScene(name); }
+void loadScene(const std::string& name, const std::string& fallback) {
+    Engine::current().requestScene(name, fallback);
+}
+const std::string& activeSceneName() { return Engine::current().scene().name(); }
+
+GameObject* instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
+    Scene& scene = Engine::current().scene();
+    try {
+        const ObjectDesc& desc = prefabs().get(prefab.name);
+        auto roots = buildObjects(scene, {desc}, parent, {prefabs().fileOf(prefab.name)});
+        GameObject* g = roots.front();
+        g->transform().setPosition(position);
+        g->transform().setRotation(rotation);
+        scene.activate(g);
+        return g;
+    } catch (const LoadError& e) {
+        std::fprintf(stderr, "cannot create \"%s\": %s\n", prefab.name.c_str(), e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,306 @@
+#include "engine/scene/SceneData.h"
+
+#include <cstdio>
+
+#include "engine/io/Errors.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
+
+std::string shortJson(const json& v) {
+    std::string s = v.dump();
+    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+float number(const json& v, const std::string& where, const char* kind) {
+    if (!v.is_number()) fail(where, std::string("expects ") + kind + ", got " + shortJson(v));
+    return v.get<float>();
+}
+
+Vec3 vector(const json& v, const std::string& where, bool three) {
+    const char* kind = three ? "vector3 [x, y, z]" : "vector2 [x, y]";
+    if (v.is_array() && (v.size() == 2 || (three && v.size() == 3))) {
+        Vec3 out;
+        out.x = number(v[0], where, kind);
+        out.y = number(v[1], where, kind);
+        if (v.size() == 3) out.z = number(v[2], where, kind);
+        return out;
+    }
+    if (v.is_object() && v.contains("x") && v.contains("y")) {
+        return {number(v["x"], where, kind), number(v["y"], where, kind),
+                v.contains("z") ? number(v["z"], where, kind) : 0.0f};
+    }
+    fail(where, std::string("expects ") + kind + ", got " + shortJson(v));
+}
+
+Color colour(const json& v, const std::string& where) {
+    if (v.is_string()) {
+        std::string s = v.get<std::string>();
+        if (!s.empty() && s[0] == '#') s = s.substr(1);
+        auto hex = [&](size_t i) {
+            return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f;
+        };
+        try {
+            if (s.size() == 6) return Color{hex(0), hex(2), hex(4), 1};
+            if (s.size() == 8) return Color{hex(0), hex(2), hex(4), hex(6)};
+            // Tiled writes #AARRGGBB.
+        } catch (...) {
+        }
+        fail(where, "expects a colour \"#rrggbb\" or \"#rrggbbaa\", got " + shortJson(v));
+    }
+    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+        Color c;
+        c.r = number(v[0], where, "colour");
+        c.g = number(v[1], where, "colour");
+        c.b = number(v[2], where, "colour");
+        c.a = v.size() == 4 ? number(v[3], where, "colour") : 1.0f;
+        return c;
+    }
+    fail(where, "expects a colour, got " + shortJson(v));
+}
+
+LayerMask layerMask(const json& v, const std::string& where) {
+    if (v.is_number_integer()) return {v.get<uint32_t>()};
+    auto one = [&](const json& n) -> uint32_t {
+        if (!n.is_string()) fail(where, "expects layer names, got " + shortJson(n));
+        int l = layers::fromName(n.get<std::string>());
+        if (l < 0) fail(where, "unknown layer \"" + n.get<std::string>() + "\"");
+        return 1u << l;
+    };
+    if (v.is_string()) return {one(v)};
+    if (v.is_array()) {
+        LayerMask m;
+        for (auto& n : v) m.bits |= one(n);
+        return m;
+    }
+    fail(where, "expects a layer name or a list of layer names, got " + shortJson(v));
+}
+
+std::string text(const json& v, const std::string& where, const char* kind) {
+    if (v.is_null()) return "";
+    if (!v.is_string()) fail(where, std::string("expects ") + kind + " (a name), got " + shortJson(v));
+    return v.get<std::string>();
+}
+
+GameObject* reference(const json& v, const std::map<std::string, GameObject*>& refs, const std::string& where) {
+    if (v.is_null()) return nullptr;
+    std::string key;
+    if (v.is_object() && v.contains("$ref")) {
+        const json& k = v["$ref"];
+        key = k.is_string() ? k.get<std::string>() : k.dump();
+    } else {
+        fail(where, "expects an object reference {\"$ref\": ...}, got " + shortJson(v));
+    }
+    if (key == "0") return nullptr;  // Tiled's "no object"
+    auto it = refs.find(key);
+    if (it == refs.end()) fail(where, "refers to \"" + key + "\", which is not in this file");
+    return it->second;
+}
+
+void setOne(const FieldInfo& f, void* addr, const json& v, const std::map<std::string, GameObject*>& refs,
+            const std::string& where) {
+    switch (f.kind) {
+        case FieldKind::Bool:
+            if (!v.is_boolean()) fail(where, "expects bool, got " + shortJson(v));
+            *static_cast<bool*>(addr) = v.get<bool>();
+            break;
+        case FieldKind::Int:
+            if (!v.is_number_integer()) fail(where, "expects int, got " + shortJson(v));
+            *static_cast<int*>(addr) = v.get<int>();
+            break;
+        case FieldKind::Float: *static_cast<float*>(addr) = number(v, where, "float"); break;
+        case FieldKind::String:
+            if (!v.is_string()) fail(where, "expects string, got " + shortJson(v));
+            *static_cast<std::string*>(addr) = v.get<std::string>();
+            break;
+        case FieldKind::Vec2: *static_cast<Vec2*>(addr) = vector(v, where, false).xy(); break;
+        case FieldKind::Vec3: *static_cast<Vec3*>(addr) = vector(v, where, true); break;
+        case FieldKind::Color: *static_cast<Color*>(addr) = colour(v, where); break;
+        case FieldKind::Layers: *static_cast<LayerMask*>(addr) = layerMask(v, where); break;
+        case FieldKind::Sprite: static_cast<Sprite*>(addr)->name = text(v, where, "sprite"); break;
+        case FieldKind::Clip: static_cast<AudioClip*>(addr)->name = text(v, where, "sound clip"); break;
+        case FieldKind::Prefab: static_cast<Prefab*>(addr)->name = text(v, where, "template"); break;
+        case FieldKind::Object: *static_cast<Ref<GameObject>*>(addr) = reference(v, refs, where); break;
+        case FieldKind::Component: {
+            // Lists of component references are gathered by applyField.
+            GameObject* g = reference(v, refs, where);
+            Component* c = g ? f.componentOf(g) : nullptr;
+            if (g && !c) fail(where, "object \"" + g->name() + "\" has no " + f.refType);
+            *static_cast<Component**>(addr) = c;
+            break;
+        }
+    }
+}
+
+template <class T>
+void assignList(void* addr, const json& v, const FieldInfo& f, const std::map<std::string, GameObject*>& refs,
+                const std::string& where) {
+    auto& out = *static_cast<std::vector<T>*>(addr);
+    out.clear();
+    out.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        setOne(f, &out[i], v[i], refs, where + "[" + std::to_string(i) + "]");
+}
+
+std::string objectPath(const GameObject* g) {
+    std::string p = g->name();
+    for (const Transform* t = g->transform().parent(); t; t = t->parent()) p = t->gameObject()->name() + "/" + p;
+    return p;
+}
+
+}  // namespace
+
+void applyField(Component& c, const std::string& field, const json& value,
+                const std::map<std::string, GameObject*>& refs, const std::string& where) {
+    const TypeInfo* info = registry().find(c.typeName());
+    if (!info) fail(where, "unknown component type \"" + c.typeName() + "\"");
+    const FieldInfo* f = info->field(field);
+    std::string at = where + ": " + c.typeName() + "." + field;
+    if (!f) fail(where, c.typeName() + " has no field \"" + field + "\"");
+    void* addr = f->address(c);
+    if (f->kind == FieldKind::Component) {
+        std::vector<Component*> found;
+        auto one = [&](const json& v, const std::string& w) {
+            Component* comp = nullptr;
+            setOne(*f, &comp, v, refs, w);
+            found.push_back(comp);
+        };
+        if (!f->list) {
+            one(value, at);
+        } else {
+            if (!value.is_array()) fail(at, std::string("expects a list of ") + fieldKindName(f->kind) + ", got " + shortJson(value));
+            for (size_t i = 0; i < value.size(); ++i) one(value[i], at + "[" + std::to_string(i) + "]");
+        }
+        f->setRefs(addr, found);
+        return;
+    }
+    if (!f->list) {
+        setOne(*f, addr, value, refs, at);
+        if (f->check)
+            if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
+        return;
+    }
+    if (!value.is_array()) fail(at, std::string("expects a list of ") + fieldKindName(f->kind) + ", got " + shortJson(value));
+    switch (f->kind) {
+        case FieldKind::Bool: {
+            auto& out = *static_cast<std::vector<bool>*>(addr);
+            out.clear();
+            for (size_t i = 0; i < value.size(); ++i) {
+                bool b = false;
+                setOne(*f, &b, value[i], refs, at + "[" + std::to_string(i) + "]");
+                out.push_back(b);
+            }
+            break;
+        }
+        case FieldKind::Int: assignList<int>(addr, value, *f, refs, at); break;
+        case FieldKind::Float: assignList<float>(addr, value, *f, refs, at); break;
+        case FieldKind::String: assignList<std::string>(addr, value, *f, refs, at); break;
+        case FieldKind::Vec2: assignList<Vec2>(addr, value, *f, refs, at); break;
+        case FieldKind::Vec3: assignList<Vec3>(addr, value, *f, refs, at); break;
+        case FieldKind::Color: assignList<Color>(addr, value, *f, refs, at); break;
+        case FieldKind::Layers: assignList<LayerMask>(addr, value, *f, refs, at); break;
+        case FieldKind::Sprite: assignList<Sprite>(addr, value, *f, refs, at); break;
+        case FieldKind::Clip: assignList<AudioClip>(addr, value, *f, refs, at); break;
+        case FieldKind::Prefab: assignList<Prefab>(addr, value, *f, refs, at); break;
+        case FieldKind::Object: assignList<Ref<GameObject>>(addr, value, *f, refs, at); break;
+        case FieldKind::Component: break;  // handled above
+    }
+    if (f->check)
+        if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
+}
+
+json fieldValue(Component& c, const std::string& field) {
+    const TypeInfo* info = registry().find(c.typeName());
+    const FieldInfo* f = info ? info->field(field) : nullptr;
+    if (!f || f->list) return nullptr;
+    void* a = f->address(c);
+    switch (f->kind) {
+        case FieldKind::Bool: return *static_cast<bool*>(a);
+        case FieldKind::Int: return *static_cast<int*>(a);
+        case FieldKind::Float: return *static_cast<float*>(a);
+        case FieldKind::String: return *static_cast<std::string*>(a);
+        case FieldKind::Vec2: { auto v = *static_cast<Vec2*>(a); return json::array({v.x, v.y}); }
+        case FieldKind::Vec3: { auto v = *static_cast<Vec3*>(a); return json::array({v.x, v.y, v.z}); }
+        case FieldKind::Color: { auto v = *static_cast<Color*>(a); return json::array({v.r, v.g, v.b, v.a}); }
+        case FieldKind::Layers: return static_cast<LayerMask*>(a)->bits;
+        case FieldKind::Sprite: return static_cast<Sprite*>(a)->name;
+        case FieldKind::Clip: return static_cast<AudioClip*>(a)->name;
+        case FieldKind::Prefab: return static_cast<Prefab*>(a)->name;
+        case FieldKind::Object: {
+            GameObject* g = static_cast<Ref<GameObject>*>(a)->get();
+            return g ? json(g->name()) : json(nullptr);
+        }
+        case FieldKind::Component: {
+            Component* comp = f->getRef(a);
+            return comp ? json(comp->gameObject()->name()) : json(nullptr);
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+struct Pending {
+    GameObject* obj;
+    const ObjectDesc* desc;
+};
+
+void create(Scene& scene, const ObjectDesc& d, Transform* parent, const BuildContext& ctx,
+            std::vector<Pending>& out, std::map<std::string, GameObject*>& refs, const std::string& pathPrefix) {
+    GameObject* g = scene.createObject(d.name, parent);
+    std::string where = ctx.file + ": object \"" + pathPrefix + d.name + "\"";
+    g->setTag(d.tag);
+    if (!d.layer.empty()) {
+        int l = layers::fromName(d.layer);
+        if (l < 0) fail(where, "unknown layer \"" + d.layer + "\"");
+        g->setLayer(l);
+    }
+    g->setActive(d.active);
+    g->transform().setLocalPosition(d.position);
+    g->transform().setLocalRotation(d.rotation);
+    g->transform().setLocalScale(d.scale);
+    for (auto& cd : d.components) {
+        const TypeInfo* info = registry().find(cd.type);
+        if (!info || !info->make) fail(where, "unknown component type \"" + cd.type + "\"");
+        g->addComponent(info->make(), info->name);
+    }
+    if (!d.key.empty()) refs[d.key] = g;
+    out.push_back({g, &d});
+    for (auto& child : d.children) create(scene, child, &g->transform(), ctx, out, refs, pathPrefix + d.name + "/");
+}
+
+}  // namespace
+
+std::vector<GameObject*> buildObjects(Scene& scene, const std::vector<ObjectDesc>& descs, Transform* parent,
+                                      const BuildContext& ctx) {
+    std::vector<Pending> made;
+    std::map<std::string, GameObject*> refs;
+    std::vector<GameObject*> roots;
+    for (auto& d : descs) {
+        size_t first = made.size();
+        create(scene, d, parent, ctx, made, refs, "");
+        roots.push_back(made[first].obj);
+    }
+    // Fields after every object exists, so references can point anywhere in
+    // the file.
+    for (auto& p : made) {
+        std::string where = ctx.file + ": object \"" + objectPath(p.obj) + "\"";
+        const auto& comps = p.obj->components();
+        for (size_t i = 0; i < p.desc->components.size(); ++i) {
+            const ComponentDesc& cd = p.desc->components[i];
+            if (!cd.fields.is_object()) fail(where, cd.type + ": fields must be an object");
+            for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it)
+                applyField(*comps[i], it.key(), it.value(), refs, where);
+        }
+    }
+    return roots;
+}
+
+}  // namespace eng

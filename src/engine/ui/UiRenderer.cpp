@@ -1,0 +1,139 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Atlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiTextCache.h"
+
+namespace eng {
+
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clampf(v, 0, 1) * 255.0f)); }
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+SDL_FRect toScreen(const Bounds& r, const Viewport& view, float scale) {
+    return {static_cast<float>(view.x) + r.min.x * scale,
+            static_cast<float>(view.y + view.height) - r.max.y * scale, r.size().x * scale, r.size().y * scale};
+}
+
+// The largest rectangle of the given aspect inside dst, centred.
+SDL_FRect fitted(SDL_FRect dst, float aspect) {
+    if (aspect <= 0 || dst.w <= 0 || dst.h <= 0) return dst;
+    if (dst.w / dst.h > aspect) {
+        float w = dst.h * aspect;
+        return {dst.x + (dst.w - w) * 0.5f, dst.y, w, dst.h};
+    }
+    float h = dst.w / aspect;
+    return {dst.x, dst.y + (dst.h - h) * 0.5f, dst.w, h};
+}
+
+// Slider fills and handles follow values that code may have set directly.
+bool updateSliders(const std::vector<UiNode>& nodes) {
+    bool any = false;
+    for (const UiNode& n : nodes)
+        if (auto* s = n.object->getComponent<Slider>(); s && s->isActiveAndEnabled()) {
+            s->updateVisuals();
+            any = true;
+        }
+    return any;
+}
+
+}  // namespace
+
+void UiRenderer::draw(Scene& scene, SDL_Renderer* r, const Viewport& view) {
+    if (!r) return;
+    SDL_Rect savedViewport, savedClip;
+    SDL_RenderGetViewport(r, &savedViewport);
+    bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_RenderGetClipRect(r, &savedClip);
+    SDL_BlendMode savedBlend;
+    SDL_GetRenderDrawBlendMode(r, &savedBlend);
+    Uint8 cr, cg, cb, ca;
+    SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
+
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_Rect clip{view.x, view.y, view.width, view.height};
+    SDL_RenderSetClipRect(r, &clip);
+    for (Canvas* canvas : UiLayout::canvases(scene)) {
+        auto nodes = UiLayout::build(*canvas, view);
+        if (updateSliders(nodes)) nodes = UiLayout::build(*canvas, view);
+        float scale = UiLayout::scaleFactor(*canvas, view);
+        for (const UiNode& n : nodes) {
+            drawImage(r, n, view, scale);
+            drawText(r, n, view, scale);
+        }
+    }
+    uiTextCache().sweep(r);
+
+    SDL_RenderSetViewport(r, &savedViewport);
+    SDL_RenderSetClipRect(r, clipped ? &savedClip : nullptr);
+    SDL_SetRenderDrawBlendMode(r, savedBlend);
+    SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+}
+
+void UiRenderer::drawImage(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale) {
+    auto* img = node.object->getComponent<Image>();
+    if (!img || !img->enabled()) return;
+    const Button* button = node.object->getComponent<Button>();
+    const Sprite& shown = button ? button->shownSprite(img->sprite) : img->sprite;
+    Color c = button ? times(img->color, button->tint()) : img->color;
+    if (c.a <= 0 || shown.name == "Transparent") return;
+    SDL_FRect dst = toScreen(node.rect, view, scale);
+    float fill = clampf(img->fillAmount, 0, 1);
+    const AtlasSprite* sprite = shown.name.empty() ? nullptr : atlas().find(shown.name);
+    if (!sprite || !sprite->texture || sprite->w <= 0 || sprite->h <= 0) {
+        // A plain panel, or a sprite the atlas lacks: its colour shows where it goes.
+        dst.w *= fill;
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    if (img->preserveAspect) dst = fitted(dst, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
+    SDL_Rect src{sprite->x, sprite->y, sprite->w, sprite->h};
+    if (fill < 1) {
+        dst.w *= fill;
+        src.w = static_cast<int>(std::lround(static_cast<float>(src.w) * fill));
+    }
+    if (src.w <= 0 || dst.w <= 0) return;
+    int flip = (node.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (node.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(sprite->texture, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(sprite->texture, byte(c.a));
+    SDL_RenderCopyExF(r, sprite->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale) {
+    auto* label = node.object->getComponent<Text>();
+    if (!label || !label->enabled() || label->text.empty() || label->color.a <= 0) return;
+    TextLayout::Alignment align;
+    if (!TextLayout::parseAlignment(label->alignment, align)) align = {};
+    SDL_FRect box = toScreen(node.rect, view, scale);
+    int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale * std::fabs(node.scale.y)));
+    // A label without width (a point-anchored caption) does not wrap.
+    int wrapWidth = label->wrap && box.w >= 1 ? static_cast<int>(std::lround(box.w)) : 0;
+    UiTextCache::Picture pic = uiTextCache().get(r, *label, pixelSize, wrapWidth, align.horizontal);
+    if (!pic.texture) return;
+    int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
+    SDL_Rect dst{static_cast<int>(std::lround(box.x)) + TextLayout::align(boxW, pic.width, align.horizontal),
+                 static_cast<int>(std::lround(box.y)) + TextLayout::align(boxH, pic.height, -align.vertical),
+                 pic.width, pic.height};
+    const Color& c = label->color;
+    SDL_SetTextureColorMod(pic.texture, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(pic.texture, byte(c.a));
+    SDL_RenderCopy(r, pic.texture, nullptr, &dst);
+}
+
+}  // namespace eng
