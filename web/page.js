@@ -85,9 +85,13 @@ var Module = (function () {
   const root = document.documentElement;
   const requestFullscreen = root.requestFullscreen || root.webkitRequestFullscreen;
   const fullscreenElement = () => document.fullscreenElement || document.webkitFullscreenElement;
+  // The button sits in a free corner of the title screen; elsewhere it
+  // would cover the game's own controls.
+  const kFullscreenScene = 'MainScreen';
+  let scene = '';
   function updateFullscreenButton() {
     fullscreenButton.hidden = !requestFullscreen || !(document.fullscreenEnabled || document.webkitFullscreenEnabled) ||
-                              !!fullscreenElement();
+                              !!fullscreenElement() || scene !== kFullscreenScene;
   }
   fullscreenButton.addEventListener('click', () => {
     unlockAudio();
@@ -107,6 +111,10 @@ var Module = (function () {
   // --- what the game calls, and the status hook ------------------------------
   const page = {
     syncStorage,
+    sceneShown(name) {
+      scene = name;
+      updateFullscreenButton();
+    },
     // The player chose Exit: the game has stopped.
     ended() {
       show('Thanks for playing. Reload the page to play again.');

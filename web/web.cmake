@@ -13,7 +13,6 @@ if(NOT EXISTS ${LOPKIN_HOST_GEN_DIR}/manifest.txt OR NOT EXISTS ${LOPKIN_HOST_GE
 endif()
 
 set_target_properties(lopkin PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LOPKIN_SITE_DIR} SUFFIX ".js")
-target_sources(lopkin PRIVATE ${CMAKE_SOURCE_DIR}/src/engine/app/WebHooks.cpp)
 target_link_options(lopkin PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
@@ -44,7 +43,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${LOPKIN_SITE_DIR}/lopkin.data ${LOPKIN_SITE_DIR}/lopkin.data.js
   COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${LOPKIN_SITE_DIR}/lopkin.data
           --preload ${CMAKE_SOURCE_DIR}/assets@/assets ${LOPKIN_HOST_GEN_DIR}@/gen
-          --exclude *.svg *.sfx
+          --exclude *.svg *.sfx --no-node
           --js-output=${LOPKIN_SITE_DIR}/lopkin.data.js
   DEPENDS ${LOPKIN_WEB_ASSETS} ${LOPKIN_WEB_GEN}
   COMMENT "Packing the assets for the browser"

@@ -75,8 +75,17 @@ class Phone {
     this.shots = [];
   }
 
+  // Runs an expression in the page through DevTools without counting as a
+  // user's gesture (Playwright's own evaluate does), so that only the test's
+  // touches can start the sound.
+  async run(expression) {
+    const r = await this.cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false });
+    if (r.exceptionDetails) throw new Error(`in the page: ${expression}: ${r.exceptionDetails.exception ? r.exceptionDetails.exception.description : r.exceptionDetails.text}`);
+    return r.result.value;
+  }
+
   status() {
-    return this.page.evaluate(() => (window.Module && Module.lopkin ? Module.lopkin.status() : { scene: '' }));
+    return this.run("window.Module && Module.lopkin ? Module.lopkin.status() : { scene: '' }");
   }
 
   // Polls the status until test(status) holds; the failure names what was
@@ -89,8 +98,13 @@ class Phone {
       const found = test(last);
       if (found) return found;
       if (Date.now() > end) {
-        const names = (last.objects || []).map((o) => o.name).slice(0, 40).join(', ');
-        throw new Error(`waited for ${what}; the game showed scene "${last.scene}" with ${names}`);
+        await this.screenshot('failure');
+        const h = hero(last);
+        const at = h ? `, the hero ${h.name} at ${h.position} in state ${h.state}` : '';
+        const flags = Object.entries(last.values || {}).filter(([k]) => /^(Direction|JumpButton)\./.test(k))
+          .map(([k, v]) => `${k}=${v}`).join(' ');
+        throw new Error(`waited for ${what}; the game showed scene "${last.scene}"${at}; ${flags} ` +
+                        '(the last picture is failure.png)');
       }
       await this.page.waitForTimeout(kPollMs);
     }
@@ -101,7 +115,11 @@ class Phone {
   }
 
   locate(name) {
-    return this.page.evaluate((n) => Module.lopkin.locate(n), name);
+    return this.run(`Module.lopkin.locate(${JSON.stringify(name)})`);
+  }
+
+  files() {
+    return this.run(`Module.FS.readdir(${JSON.stringify(kDataFolder)})`);
   }
 
   async waitForControl(name) {
@@ -175,6 +193,8 @@ async function play(phone) {
   const { page } = phone;
   await phone.scene('MainScreen');
   const before = await phone.status();
+  check(before.canvas.width === kViewport.width && before.canvas.height === kViewport.height,
+        `the canvas is ${before.canvas.width}x${before.canvas.height}, not the whole ${kViewport.width}x${kViewport.height} page`);
   check(before.audio !== 'running', `sound ran before any touch (audio "${before.audio}")`);
 
   // The title: a tap, then the buttons come in one by one.
@@ -191,13 +211,14 @@ async function play(phone) {
   await phone.tapInto('Quadle', 'SceneLoader');
   await phone.scene('1-1');
 
-  // The controls come in once the opening curtain has gone.
+  // The opening curtain covers the controls until it has gone; a finger put
+  // down on it would not press what lies under it.
+  await phone.waitFor('the level opened', (s) => !(s.objects || []).some((o) => o.name === 'LevelEntrance'));
   const right = await phone.waitForControl('RightArrow');
   const jump = await phone.waitForControl('JumpButton');
-  const start = await phone.waitFor('the rabbit in 1-1', (s) => hero(s));
-  const ground = await phone.waitFor('the rabbit on the ground', (s) => {
+  const ground = await phone.waitFor('the rabbit standing on the ground', (s) => {
     const h = hero(s);
-    return h && s.values && s.values['Lopkin.velocity'] && Math.abs(s.values['Lopkin.velocity'][1]) < 1e-3 ? h : null;
+    return h && h.state === 'Idle' ? h : null;
   });
 
   // One finger holds the right arrow...
@@ -208,9 +229,9 @@ async function play(phone) {
   });
   // ...and a second one taps jump while the first stays down.
   await phone.touch('touchStart', [{ ...right, id: 1 }, { ...jump, id: 2 }]);
-  const both = await phone.waitFor('the right arrow and jump held together', (s) => s.values &&
-    s.values['Direction.dirRight'] === true && s.values['JumpButton.scaleJump'] === true ? s : null);
-  const airborne = await phone.waitFor('the rabbit in the air, still going right', (s) => {
+  await phone.waitFor('the right arrow and jump held together', (s) => s.values &&
+    s.values['Direction.dirRight'] === true && s.values['JumpButton.canJump'] === false);
+  await phone.waitFor('the rabbit in the air, still going right', (s) => {
     const h = hero(s);
     return h && h.position[1] > ground.position[1] + 0.3 && h.position[0] > running.position[0] ? h : null;
   });
@@ -218,13 +239,10 @@ async function play(phone) {
   await phone.touch('touchEnd', []);
   await phone.waitFor('the fingers lifted', (s) => s.values && s.values['Direction.dirRight'] === false);
   await phone.screenshot('web-1-1');
-  void start;
-  void both;
-  void airborne;
 
   // The companion screen wrote the save file; it must be in IndexedDB.
   await phone.waitFor('the browser storage to be written', (s) => s.storage.syncs > 0 && !s.storage.syncing);
-  const files = await page.evaluate((dir) => Module.FS.readdir(dir), kDataFolder);
+  const files = await phone.files();
   check(files.includes('save.vtq'), 'no save file in the data folder: ' + files.join(', '));
 
   // A reload is a new start of the game: Continue is offered.
@@ -237,17 +255,15 @@ async function play(phone) {
 
   // A damaged save file: the game keeps it aside (and says so) instead of
   // writing over it, and the copy is still there after another reload.
-  await page.evaluate((dir) => {
-    Module.FS.writeFile(dir + '/save.vtq', 'not a saved game');
-    Module.lopkin.syncStorage();
-  }, kDataFolder);
+  await phone.run(`Module.FS.writeFile(${JSON.stringify(kDataFolder + '/save.vtq')}, 'not a saved game');
+                   Module.lopkin.syncStorage();`);
   await phone.waitFor('the damaged file in the browser storage', (s) => !s.storage.syncing);
   await page.reload();
   await phone.scene('MainScreen');
   await phone.waitFor('the title to settle its storage', (s) => !s.storage.syncing && s.storage.ready);
   await page.reload();
   await phone.scene('MainScreen');
-  const kept = await page.evaluate((dir) => Module.FS.readdir(dir), kDataFolder);
+  const kept = await phone.files();
   check(kept.some((f) => f.startsWith('save.vtq.damaged-')), 'the damaged save file was not kept: ' + kept.join(', '));
   check(kept.includes('save.vtq'), 'no fresh save file beside the damaged one: ' + kept.join(', '));
   await phone.tap('TapToStart');
@@ -265,7 +281,7 @@ async function main() {
     // Chromium refuses to start as root with its sandbox; everyone else keeps it.
     chromiumSandbox: !isRoot,
     args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-           '--disable-quic', '--autoplay-policy=user-gesture-required'],
+           '--disable-quic', '--autoplay-policy=document-user-activation-required'],
   });
   const log = [];
   let failed = null;

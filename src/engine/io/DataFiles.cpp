@@ -21,6 +21,11 @@ namespace {
 constexpr const char* kOrganisation = "Lopkin";
 constexpr const char* kApplication = "LopkinsRescue";
 
+std::function<void()>& dataFolderListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 std::string& dataDirSetting() {
     static std::string d;
     return d;
@@ -133,7 +138,14 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
         return false;
     }
     syncFolder(path);
+    dataFolderChanged();
     return true;
 }
+
+void dataFolderChanged() {
+    if (dataFolderListener()) dataFolderListener()();
+}
+
+void setDataFolderListener(std::function<void()> listener) { dataFolderListener() = std::move(listener); }
 
 }  // namespace eng

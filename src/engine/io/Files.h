@@ -1,6 +1,7 @@
 #pragma once
 // Files: assets (read-only, through SDL's streams so they also read from a
 // phone's app package) and the user's data folder (atomic writes).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,13 @@ std::optional<std::string> readFile(const std::string& path);
 // to disk, renamed over the target. A crash leaves the old or the new file,
 // never a torn one. False (with the reason on stderr) on failure.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+
+// Says that a file in the data folder changed: writeFileAtomic does after
+// each write, code that moves a file (a damaged one kept aside) after the
+// move. Where the data folder is not the disk (a browser keeps it in its
+// own storage) the platform's listener persists it; by default nothing
+// listens. A null listener removes it.
+void dataFolderChanged();
+void setDataFolderListener(std::function<void()> listener);
 
 }  // namespace eng
