@@ -138,8 +138,11 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET: deviceReset_ = true; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) inBackground_ = false;
+            // A hidden window is also a browser's tab the player left.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                enterBackground();
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                inBackground_ = false;
             break;
         default: break;
     }

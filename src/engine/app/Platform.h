@@ -13,7 +13,8 @@ struct _SDL_GameController;
 namespace eng {
 
 // Called when the app goes to the background (a phone's home button, the
-// window minimised) and before it quits, so the game can save.
+// window minimised or hidden, a browser's tab left) and before it quits, so
+// the game can save.
 extern std::function<void()> onAppBackground;
 
 class Platform {
