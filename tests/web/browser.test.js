@@ -95,7 +95,7 @@ class Phone {
     let last = null;
     for (;;) {
       last = await this.status();
-      const found = test(last);
+      const found = await test(last);
       if (found) return found;
       if (Date.now() > end) {
         await this.screenshot('failure');
@@ -238,7 +238,17 @@ async function play(phone) {
   await phone.screenshot('web-1-1-jump');
   await phone.touch('touchEnd', []);
   await phone.waitFor('the fingers lifted', (s) => s.values && s.values['Direction.dirRight'] === false);
-  await phone.screenshot('web-1-1');
+
+  // Held upright, the phone shows the game letterboxed: the canvas still
+  // fills the page, the picture keeps its shape in the middle.
+  await page.setViewportSize({ width: kViewport.height, height: kViewport.width });
+  const upright = await phone.waitFor('the picture letterboxed in an upright page', (s) =>
+    s.canvas.width === kViewport.height && s.canvas.height === kViewport.width && s.viewport[1] > 0 ? s : null);
+  check(upright.viewport[2] === kViewport.height && upright.viewport[1] * 2 + upright.viewport[3] <= kViewport.width + 1,
+        'the picture does not sit between two bars: ' + upright.viewport);
+  await phone.screenshot('web-upright');
+  await page.setViewportSize(kViewport);
+  await phone.waitFor('the picture filling the page again', (s) => s.canvas.width === kViewport.width && s.viewport[1] === 0);
 
   // The companion screen wrote the save file; it must be in IndexedDB.
   await phone.waitFor('the browser storage to be written', (s) => s.storage.syncs > 0 && !s.storage.syncing);
@@ -269,6 +279,11 @@ async function play(phone) {
   await phone.tap('TapToStart');
   await phone.waitForControl('Exit');
   check(!(await phone.locate('Continue')), 'Continue was offered from a damaged save file');
+
+  // Exit ends the game, and the page says so instead of a frozen picture.
+  await phone.tap('Exit');
+  await phone.waitFor('the page to say the game has ended', async () =>
+    phone.run("!document.getElementById('message').hidden && !Module.lopkin.status().scene"));
 }
 
 async function main() {

@@ -15,6 +15,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Viewport.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Trace.h"
@@ -97,8 +98,8 @@ int runWindowed(std::unique_ptr<Engine> engine, const AppOptions& options) {
 }  // namespace eng
 
 // The status hook: what the page shows, as JSON (the scene, its active
-// objects and the class-wide values, as in a headless trace). The text lives
-// until the next call.
+// objects and the class-wide values, as in a headless trace, and where the
+// picture lies in the canvas). The text lives until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lopkin_status() {
     static std::string text;
     eng::BrowserGame* game = eng::running();
@@ -106,6 +107,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lopkin_status() {
         text = R"({"scene": ""})";
     } else {
         nlohmann::json j = eng::traceFrame(game->engine->scene(), game->window->frames(), eng::Time::time());
+        const eng::Viewport& port = eng::viewport();  // the game's picture within the canvas
+        j["viewport"] = {port.x, port.y, port.width, port.height};
         text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     return text.c_str();
