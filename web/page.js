@@ -12,6 +12,19 @@ var Module = (function () {
   // that folder lives in the browser's IndexedDB.
   const kDataRoot = '/libsdl';
 
+  // The game draws in the screen's own pixels, up to two per page unit: a
+  // third (some phones) costs more drawing than the eye sees. SDL reads the
+  // ratio from here.
+  const kMostPixelsPerUnit = 2;
+  const ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+                Object.getOwnPropertyDescriptor(Object.getPrototypeOf(window), 'devicePixelRatio');
+  if (ratio && ratio.get && ratio.configurable !== false) {
+    Object.defineProperty(window, 'devicePixelRatio', {
+      get: () => Math.min(ratio.get.call(window) || 1, kMostPixelsPerUnit),
+      configurable: true,
+    });
+  }
+
   function show(text) {
     message.textContent = text || '';
     message.hidden = !text;
@@ -127,7 +140,8 @@ var Module = (function () {
       game.audio = ctx ? ctx.state : 'none';
       game.storage = { ready: storage.ready, syncing: storage.syncing || storage.again, syncs: storage.syncs,
                        failures: storage.failures };
-      game.canvas = { width: canvas.width, height: canvas.height };
+      const box = canvas.getBoundingClientRect();
+      game.canvas = { width: canvas.width, height: canvas.height, pageWidth: box.width, pageHeight: box.height };
       return game;
     },
     // The centre of the on-screen control of that name in page pixels, or

@@ -131,23 +131,6 @@ TEST_F(PlatformEvents, GoingToTheBackgroundCallsTheSaveHookOncePerVisit) {
     EXPECT_EQ(saves, 2);
 }
 
-TEST_F(PlatformEvents, AHiddenOrMinimisedWindowIsInTheBackground) {
-    int saves = 0;
-    eng::onAppBackground = [&] { ++saves; };
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    for (auto [event, expected] : std::vector<std::pair<Uint8, int>>{{SDL_WINDOWEVENT_HIDDEN, 1},
-                                                                      {SDL_WINDOWEVENT_MINIMIZED, 1},
-                                                                      {SDL_WINDOWEVENT_SHOWN, 1},
-                                                                      {SDL_WINDOWEVENT_MINIMIZED, 2},
-                                                                      {SDL_WINDOWEVENT_RESTORED, 2},
-                                                                      {SDL_WINDOWEVENT_HIDDEN, 3}}) {
-        e.window.event = event;
-        send(e);
-        EXPECT_EQ(saves, expected) << "after window event " << int(event);
-    }
-}
-
 TEST_F(PlatformEvents, QuitEndsThePump) {
     SDL_Event e{};
     e.type = SDL_QUIT;

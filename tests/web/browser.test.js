@@ -148,12 +148,18 @@ class Phone {
     return at;
   }
 
+  // A mouse click, as a desktop browser sends it.
+  async click(name) {
+    const at = await this.waitForControl(name);
+    await this.page.mouse.click(at.x, at.y, { delay: 80 });
+  }
+
   // Taps the control until the game reaches the scene (a tap during a fade
   // or an animation may be ignored by the game, as on a phone).
-  async tapInto(name, scene) {
+  async tapInto(name, scene, how = 'tap') {
     const end = Date.now() + kStepTimeoutMs;
     for (;;) {
-      await this.tap(name);
+      await (how === 'click' ? this.click(name) : this.tap(name));
       try {
         await this.waitFor(`scene "${scene}" after tapping ${name}`, (s) => s.scene === scene, 4000);
         return;
@@ -193,8 +199,11 @@ async function play(phone) {
   const { page } = phone;
   await phone.scene('MainScreen');
   const before = await phone.status();
-  check(before.canvas.width === kViewport.width && before.canvas.height === kViewport.height,
-        `the canvas is ${before.canvas.width}x${before.canvas.height}, not the whole ${kViewport.width}x${kViewport.height} page`);
+  const c = before.canvas;
+  check(c.pageWidth === kViewport.width && c.pageHeight === kViewport.height,
+        `the canvas covers ${c.pageWidth}x${c.pageHeight}, not the whole ${kViewport.width}x${kViewport.height} page`);
+  check(c.width === kViewport.width * kDeviceScale && c.height === kViewport.height * kDeviceScale,
+        `the canvas has ${c.width}x${c.height} pixels, not the screen's ${kDeviceScale} per page unit`);
   check(before.audio !== 'running', `sound ran before any touch (audio "${before.audio}")`);
 
   // The title: a tap, then the buttons come in one by one.
@@ -204,7 +213,9 @@ async function play(phone) {
   check(!(await phone.locate('Continue')), 'Continue was offered without a saved game');
   await phone.screenshot('web-title');
 
-  await phone.tapInto('NewGame', 'Intro');
+  // The mouse works too (its positions are in page units, the picture's in
+  // the screen's pixels).
+  await phone.tapInto('NewGame', 'Intro', 'click');
   await phone.tapInto('SkipButton', 'Companion');
   await phone.waitForControl('Quadle');
   await phone.screenshot('web-companion');
@@ -243,12 +254,13 @@ async function play(phone) {
   // fills the page, the picture keeps its shape in the middle.
   await page.setViewportSize({ width: kViewport.height, height: kViewport.width });
   const upright = await phone.waitFor('the picture letterboxed in an upright page', (s) =>
-    s.canvas.width === kViewport.height && s.canvas.height === kViewport.width && s.viewport[1] > 0 ? s : null);
-  check(upright.viewport[2] === kViewport.height && upright.viewport[1] * 2 + upright.viewport[3] <= kViewport.width + 1,
+    s.canvas.pageWidth === kViewport.height && s.canvas.pageHeight === kViewport.width && s.viewport[1] > 0 ? s : null);
+  const [, top, width, height] = upright.viewport;  // canvas pixels
+  check(width === upright.canvas.width && top * 2 + height <= upright.canvas.height + 1,
         'the picture does not sit between two bars: ' + upright.viewport);
   await phone.screenshot('web-upright');
   await page.setViewportSize(kViewport);
-  await phone.waitFor('the picture filling the page again', (s) => s.canvas.width === kViewport.width && s.viewport[1] === 0);
+  await phone.waitFor('the picture filling the page again', (s) => s.canvas.pageWidth === kViewport.width && s.viewport[1] === 0);
 
   // The companion screen wrote the save file; it must be in IndexedDB.
   await phone.waitFor('the browser storage to be written', (s) => s.storage.syncs > 0 && !s.storage.syncing);

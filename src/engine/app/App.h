@@ -16,6 +16,7 @@ struct AppOptions {
     std::string title;               // the window's title
     int width = 1280, height = 720;  // window (or off-screen picture) size
     bool fullscreen = false;         // the whole screen (phones)
+    bool densePixels = false;        // draw in the screen's pixels where they outnumber the window's units
     std::string screenshot;  // write what the window shows here, then go on
     double seconds = 0;      // stop after this long (0: run until quit)
     long frames = 0;         // or after this many frames

@@ -86,7 +86,11 @@ void setUpPlatform() {
 int runWindowed(std::unique_ptr<Engine> engine, const AppOptions& options) {
     auto game = std::make_unique<BrowserGame>();
     game->engine = std::move(engine);
-    game->window = std::make_unique<Window>(*game->engine, options);
+    // A phone's screen has two or three pixels to the page's unit: the game
+    // draws in them, not in a blurred enlargement.
+    AppOptions dense = options;
+    dense.densePixels = true;
+    game->window = std::make_unique<Window>(*game->engine, dense);
     if (!game->window->ok()) return 1;
     game->lastSeconds = nowSeconds() - kFirstFrameSeconds;
     running() = game.release();

@@ -40,7 +40,8 @@ Window::Window(Engine& engine, const AppOptions& options) : engine_(engine), scr
         std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
         return;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                   (options.densePixels ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     window_ = SDL_CreateWindow(options.title.empty() ? "Game" : options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     sdl_ = window_ ? makeRenderer(window_) : nullptr;
