@@ -93,8 +93,11 @@ void ButtonPrefs::Start() {
     if (core::usesStoredLayout()) {
         auto rects = controls();
         for (size_t i = 0; i < rects.size(); ++i)
-            if (*rects[i]) (*rects[i])->anchoredPosition = core::layoutPosition(core::kControlSpots[i]);
-        setSlider(eng::Preferences::getFloat(core::kSliderValueKey));
+            if (*rects[i]) {
+                (*rects[i])->anchoredPosition = core::layoutPosition(core::kControlSpots[i]);
+                core::keepOnScreen((*rects[i])->gameObject());
+            }
+        setSlider(core::layoutOpacity());
         controllerNo = eng::Preferences::getInt(core::kControllerNoKey);
     } else {
         useDefaultLayout();

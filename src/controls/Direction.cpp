@@ -35,9 +35,12 @@ void Direction::Awake() {
     releaseAll();
 
     // The up arrow has no keys of its own: it stays where level data put it.
-    const core::ControlSpot spots[] = {core::spot::leftDir, core::spot::rightDir, core::spot::downDir};
+    const core::ControlSpot spots[] = {core::spot::kLeftDir, core::spot::kRightDir, core::spot::kDownDir};
     for (size_t i = 0; i < 3 && i < button.size(); ++i)
-        if (button[i]) core::setAnchoredPosition(button[i]->gameObject(), core::layoutPosition(spots[i]));
+        if (button[i]) {
+            core::setAnchoredPosition(button[i]->gameObject(), core::layoutPosition(spots[i]));
+            core::keepOnScreen(button[i]->gameObject());
+        }
     const float opacity = core::layoutOpacity();
     for (auto& image : button) core::setAlpha(image.get(), opacity);
 }

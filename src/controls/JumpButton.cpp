@@ -16,7 +16,7 @@ void JumpButton::Fields(eng::FieldList<JumpButton>& f) {
 
 void JumpButton::Awake() {
     release();
-    core::placeControl(*gameObject(), core::spot::jump);
+    core::placeControl(*gameObject(), core::spot::kJump);
 }
 
 // Hidden while held (pause, death), the button hears no release: it is let

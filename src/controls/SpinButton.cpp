@@ -6,7 +6,7 @@ void SpinButton::Fields(eng::FieldList<SpinButton>& f) { f.handler("Spin", &Spin
 
 void SpinButton::Awake() {
     spinning = false;
-    core::placeControl(*gameObject(), core::spot::spin);
+    core::placeControl(*gameObject(), core::spot::kSpin);
 }
 
 void SpinButton::Spin() { spinning = true; }

@@ -11,7 +11,7 @@ void SprintButton::Fields(eng::FieldList<SprintButton>& f) {
 
 void SprintButton::Awake() {
     sprint = false;
-    core::placeControl(*gameObject(), core::spot::sprint);
+    core::placeControl(*gameObject(), core::spot::kSprint);
 }
 
 // The image follows the flag, so a flag cleared elsewhere shows at once.

@@ -9,7 +9,7 @@ void TornadoButton::Fields(eng::FieldList<TornadoButton>& f) {
 
 void TornadoButton::Awake() {
     sendTornado = false;
-    core::placeControl(*gameObject(), core::spot::tornado);
+    core::placeControl(*gameObject(), core::spot::kTornado);
 }
 
 // The sound plays from the parent: the button itself is often hidden right

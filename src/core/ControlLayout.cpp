@@ -1,21 +1,29 @@
 #include "core/ControlLayout.h"
 
+#include <cmath>
+
 #include "engine/io/Preferences.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace core {
 
 bool usesStoredLayout() { return eng::Preferences::getInt(kDefaultNoKey) != 0; }
 
 eng::Vec2 layoutPosition(const ControlSpot& s) {
-    if (!usesStoredLayout()) return s.defaultPosition;
-    return {eng::Preferences::getFloat(s.keyX), eng::Preferences::getFloat(s.keyY)};
+    if (!usesStoredLayout() || !eng::Preferences::hasKey(s.keyX) || !eng::Preferences::hasKey(s.keyY))
+        return s.defaultPosition;
+    const eng::Vec2 p{eng::Preferences::getFloat(s.keyX), eng::Preferences::getFloat(s.keyY)};
+    return std::isfinite(p.x) && std::isfinite(p.y) ? p : s.defaultPosition;
 }
 
 float layoutOpacity() {
-    return usesStoredLayout() ? eng::Preferences::getFloat(kSliderValueKey) : kDefaultOpacity;
+    if (!usesStoredLayout() || !eng::Preferences::hasKey(kSliderValueKey)) return kDefaultOpacity;
+    const float a = eng::Preferences::getFloat(kSliderValueKey);
+    return std::isfinite(a) ? eng::clampf(a, kMinOpacity, kMaxOpacity) : kDefaultOpacity;
 }
 
 void setAnchoredPosition(eng::GameObject* control, eng::Vec2 p) {
@@ -33,8 +41,23 @@ void setAlpha(eng::Image* image, float alpha) {
     if (image) image->color.a = alpha;
 }
 
+void keepOnScreen(eng::GameObject* control) {
+    if (!control) return;
+    auto* canvas = eng::UiLayout::canvasOf(*control);
+    eng::UiNode node;
+    const eng::Viewport& view = eng::viewport();
+    if (!canvas || !eng::UiLayout::place(*control, view, node)) return;
+    const eng::Vec2 pivot = eng::UiLayout::canvasToScreen(*canvas, view, node.origin);
+    const eng::Vec2 inside{eng::clampf(pivot.x, static_cast<float>(view.x), static_cast<float>(view.x + view.width)),
+                           eng::clampf(pivot.y, static_cast<float>(view.y), static_cast<float>(view.y + view.height))};
+    if (inside.x == pivot.x && inside.y == pivot.y) return;
+    eng::Vec2 anchored;
+    if (eng::UiLayout::anchoredPositionAt(*control, view, inside, anchored)) setAnchoredPosition(control, anchored);
+}
+
 void placeControl(eng::GameObject& control, const ControlSpot& s) {
     setAnchoredPosition(&control, layoutPosition(s));
+    keepOnScreen(&control);
     setAlpha(control.getComponent<eng::Image>(), layoutOpacity());
 }
 

@@ -22,6 +22,9 @@ inline constexpr const char* kControllerNoKey = "controllerNo";  // 0 arrows, el
 inline constexpr const char* kAdNoKey = "adNo";
 
 inline constexpr float kDefaultOpacity = 0.6f;
+// The opacity slider's range: a stored value outside it is brought inside.
+inline constexpr float kMinOpacity = 0.2f;
+inline constexpr float kMaxOpacity = 1.0f;
 
 struct ControlSpot {
     const char* keyX;
@@ -30,26 +33,28 @@ struct ControlSpot {
 };
 
 namespace spot {
-inline constexpr ControlSpot jump{"jumpPosX", "jumpPosY", {-160.0f, 49.6001f}};
+inline constexpr ControlSpot kJump{"jumpPosX", "jumpPosY", {-160.0f, 49.6001f}};
 // Sprint, spin and tornado share one spot: only one of them shows at a time.
-inline constexpr ControlSpot sprint{"sprintPosX", "sprintPosY", {-55.7998f, 149.7f}};
-inline constexpr ControlSpot spin{"spinPosX", "spinPosY", {-55.7998f, 149.7f}};
-inline constexpr ControlSpot tornado{"tornadoPosX", "tornadoPosY", {-55.7998f, 149.7f}};
-inline constexpr ControlSpot leftDir{"leftDirPosX", "leftDirPosY", {-47.5f, -39.4f}};
-inline constexpr ControlSpot rightDir{"rightDirPosX", "rightDirPosY", {53.3f, -39.4f}};
-inline constexpr ControlSpot downDir{"downDirPosX", "downDirPosY", {597.9001f, 11.1f}};
-inline constexpr ControlSpot fly{"flyPosX", "flyPosY", {-261.7f, 49.6001f}};
+inline constexpr ControlSpot kSprint{"sprintPosX", "sprintPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot kSpin{"spinPosX", "spinPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot kTornado{"tornadoPosX", "tornadoPosY", {-55.7998f, 149.7f}};
+inline constexpr ControlSpot kLeftDir{"leftDirPosX", "leftDirPosY", {-47.5f, -39.4f}};
+inline constexpr ControlSpot kRightDir{"rightDirPosX", "rightDirPosY", {53.3f, -39.4f}};
+inline constexpr ControlSpot kDownDir{"downDirPosX", "downDirPosY", {597.9001f, 11.1f}};
+inline constexpr ControlSpot kFly{"flyPosX", "flyPosY", {-261.7f, 49.6001f}};
 }  // namespace spot
 
 // The eight movable controls in the order their keys are saved.
 inline constexpr std::array<ControlSpot, 8> kControlSpots = {
-    spot::jump, spot::sprint, spot::spin, spot::tornado, spot::leftDir, spot::rightDir, spot::downDir, spot::fly};
+    spot::kJump, spot::kSprint, spot::kSpin, spot::kTornado, spot::kLeftDir, spot::kRightDir, spot::kDownDir, spot::kFly};
 
 // The player has saved a layout ("defaultNo" is not 0).
 bool usesStoredLayout();
-// The control's saved position, or its default while no layout is saved.
+// The control's saved position, or its default while no layout is saved or
+// when its own keys are missing or not numbers.
 eng::Vec2 layoutPosition(const ControlSpot& s);
-// The saved opacity, or the default while no layout is saved.
+// The saved opacity within the slider's range, or the default while no
+// layout is saved or none is stored.
 float layoutOpacity();
 
 // The anchored position of a UI object's rectangle; nothing without one.
@@ -58,7 +63,11 @@ eng::Vec2 anchoredPosition(const eng::GameObject* control);
 // Replaces the alpha of an image's colour, keeping red, green and blue.
 void setAlpha(eng::Image* image, float alpha);
 
-// Puts a control where the player's layout says, at the layout's opacity.
+// Moves a control whose pivot lies outside the visible screen onto its edge,
+// where it can be seen, pressed and dragged again (as a drag leaves it).
+void keepOnScreen(eng::GameObject* control);
+// Puts a control where the player's layout says (kept on the screen), at
+// the layout's opacity.
 void placeControl(eng::GameObject& control, const ControlSpot& s);
 
 }  // namespace core

@@ -14,44 +14,44 @@ namespace core {
 // The hero's defeat sends an enemy's animator here; the enemy then stops.
 inline constexpr const char* kEnemyDeathState = "EnemyDeath";
 
-inline bool InEnemyDeath(const eng::Animator* anim) {
+inline bool inEnemyDeath(const eng::Animator* anim) {
     return anim && anim->currentStateName() == kEnemyDeathState;
 }
 
 // Enemies look for the hero on this layer only.
-inline eng::LayerMask PlayerLayer() { return eng::layers::mask({"Player"}); }
+inline eng::LayerMask playerLayer() { return eng::layers::mask({"Player"}); }
 
 // x scale +1 when `plus`, else -1.
-inline void Face(eng::Transform& t, bool plus) { t.setLocalScale({plus ? 1.0f : -1.0f, 1, 1}); }
+inline void face(eng::Transform& t, bool plus) { t.setLocalScale({plus ? 1.0f : -1.0f, 1, 1}); }
 
 // Moves by at most maxDelta toward target; the transform is left alone when
 // nothing moves, so a body resting under it is not disturbed.
-inline void StepTowards(eng::Transform& t, eng::Vec3 target, float maxDelta) {
+inline void stepTowards(eng::Transform& t, eng::Vec3 target, float maxDelta) {
     eng::Vec3 from = t.position();
-    eng::Vec3 to = MoveTowards(from, target, maxDelta);
+    eng::Vec3 to = moveTowards(from, target, maxDelta);
     if (!to.exactlyEquals(from)) t.setPosition(to);
 }
 
 // One step of a patrol between two markers: toward `whenSet` while `flag`
 // is set, else toward `whenClear`. Landing on `whenSet` clears the flag,
 // landing on `whenClear` sets it. A missing marker is not walked to.
-inline void PatrolStep(eng::Transform& t, bool& flag, const eng::Ref<eng::GameObject>& whenSet,
+inline void patrolStep(eng::Transform& t, bool& flag, const eng::Ref<eng::GameObject>& whenSet,
                        const eng::Ref<eng::GameObject>& whenClear, float speed) {
     if (const eng::Ref<eng::GameObject>& goal = flag ? whenSet : whenClear)
-        StepTowards(t, goal->transform().position(), speed * eng::Time::deltaTime());
+        stepTowards(t, goal->transform().position(), speed * eng::Time::deltaTime());
     if (whenSet && eng::approxEqual(t.position(), whenSet->transform().position())) flag = false;
     if (whenClear && eng::approxEqual(t.position(), whenClear->transform().position())) flag = true;
 }
 
 // One step of a waypoint loop: toward target[current], or on to the next
 // waypoint (without moving) once there.
-inline void WaypointStep(eng::Transform& t, const std::vector<eng::Vec3>& target, int& current, float speed) {
+inline void waypointStep(eng::Transform& t, const std::vector<eng::Vec3>& target, int& current, float speed) {
     const int count = static_cast<int>(target.size());
     if (count == 0) return;
     if (current < 0 || current >= count) current = ((current % count) + count) % count;
     const eng::Vec3 goal = target[static_cast<size_t>(current)];
     if (!eng::approxEqual(t.position(), goal))
-        StepTowards(t, goal, speed * eng::Time::deltaTime());
+        stepTowards(t, goal, speed * eng::Time::deltaTime());
     else
         current = (current + 1) % count;
 }

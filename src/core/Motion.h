@@ -9,7 +9,7 @@ namespace core {
 
 // Critically damped step of current toward target; velocity is the caller's
 // state between frames. The speed is not limited.
-inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+inline float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * dt;
@@ -29,14 +29,14 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
 
 // Moves by at most maxDelta and lands exactly on target, so arrival tests
 // (approxEqual) succeed.
-inline eng::Vec3 MoveTowards(eng::Vec3 current, eng::Vec3 target, float maxDelta) {
+inline eng::Vec3 moveTowards(eng::Vec3 current, eng::Vec3 target, float maxDelta) {
     eng::Vec3 d = target - current;
     float dist = d.length();
     if (dist <= maxDelta || dist == 0.0f) return target;
     return current + d / dist * maxDelta;
 }
 
-inline float MoveTowards(float current, float target, float maxDelta) {
+inline float moveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }

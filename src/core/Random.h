@@ -7,9 +7,9 @@ namespace core {
 
 // A whole number from `from` up to `to`, `to` excluded; counts downwards when
 // from > to (-75 to -100 gives -75 to -99). Equal bounds give that number.
-inline int RandomRange(int from, int to) { return eng::Random::range(from, to); }
+inline int randomRange(int from, int to) { return eng::Random::range(from, to); }
 
 // A real between the bounds, both included, in either order.
-inline float RandomRange(float from, float to) { return eng::Random::range(from, to); }
+inline float randomRange(float from, float to) { return eng::Random::range(from, to); }
 
 }  // namespace core

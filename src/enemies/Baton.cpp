@@ -3,5 +3,5 @@
 #include "engine/physics/Rigidbody2D.h"
 
 void Baton::Awake() {
-    if (auto* rb = gameObject()->getComponent<eng::Rigidbody2D>()) rb->addForce({throwX, throwY});
+    if (auto* rb = gameObject()->getComponent<eng::Rigidbody2D>()) rb->addForce({kThrowX, kThrowY});
 }

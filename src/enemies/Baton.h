@@ -4,7 +4,7 @@
 
 class Baton : public eng::Behaviour {
 public:
-    static constexpr float throwX = -150, throwY = 250;
+    static constexpr float kThrowX = -150, kThrowY = 250;
 
     void Awake() override;
 };

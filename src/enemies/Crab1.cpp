@@ -11,13 +11,13 @@ void Crab1::Fields(eng::FieldList<Crab1>& f) {
 void Crab1::Awake() {
     anim = gameObject()->getComponent<eng::Animator>();
     rb = gameObject()->getComponent<eng::Rigidbody2D>();
-    speed = walkSpeed;
+    speed = kWalkSpeed;
     moveRight = canMove = canJump = true;
     canCollide = false;
 }
 
 void Crab1::Update() {
-    if (core::InEnemyDeath(anim.get())) {
+    if (core::inEnemyDeath(anim.get())) {
         if (rb) rb->setKinematic(true);
         if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
         canMove = false;
@@ -26,15 +26,15 @@ void Crab1::Update() {
     const float vy = rb ? rb->velocity().y : 0.0f;
     if (anim) {
         if (vy > 0) anim->setTrigger("jump");
-        else if (vy < drillSpeed) anim->setTrigger("drill");
+        else if (vy < kDrillSpeed) anim->setTrigger("drill");
         else if (vy == 0 && canMove) anim->setTrigger("idle");
     }
 
-    core::Face(transform(), moveRight);
-    core::PatrolStep(transform(), moveRight, endPos, startPos, speed);
+    core::face(transform(), moveRight);
+    core::patrolStep(transform(), moveRight, endPos, startPos, speed);
 
     if (canMove) {
-        speed = walkSpeed;
+        speed = kWalkSpeed;
         if (canJump) {
             startSequence("Jump", Jump());
             canJump = false;
@@ -46,13 +46,13 @@ void Crab1::Update() {
 }
 
 eng::Sequence Crab1::Jump() {
-    co_await eng::Wait(eng::Random::range(minJumpWait, maxJumpWait));
+    co_await eng::Wait(eng::Random::range(kMinJumpWait, kMaxJumpWait));
     canMove = false;
     if (rb) {
         rb->setGravityScale(1);
-        rb->addForce({0, jumpForce});
+        rb->addForce({0, kJumpForce});
     }
-    co_await eng::Wait(jumpTime);
+    co_await eng::Wait(kJumpTime);
 }
 
 void Crab1::OnCollisionEnter(const eng::Collision& collision) {
@@ -62,18 +62,18 @@ void Crab1::OnCollisionEnter(const eng::Collision& collision) {
         // The contact comes as the crab meets the ground, before anything
         // has stopped its fall: it lands here, then sinks slowly.
         rb->setVelocity({rb->velocity().x, 0});
-        rb->setGravityScale(burrowGravity);
+        rb->setGravityScale(kBurrowGravity);
     }
     startSequence("Undrill", Undrill());
 }
 
 eng::Sequence Crab1::Undrill() {
-    co_await eng::Wait(burrowTime);
+    co_await eng::Wait(kBurrowTime);
     if (rb) {
         rb->setGravityScale(1);
-        rb->addForce({0, jumpForce});
+        rb->addForce({0, kJumpForce});
     }
-    co_await eng::Wait(climbTime);
+    co_await eng::Wait(kClimbTime);
     if (ground) ground->setActive(true);
     canCollide = false;
     canMove = true;

@@ -8,19 +8,19 @@
 
 class Crab1 : public eng::Behaviour {
 public:
-    static constexpr float walkSpeed = 1;
-    static constexpr float minJumpWait = 1, maxJumpWait = 3;
-    static constexpr float jumpForce = 400;
-    static constexpr float jumpTime = 1;
-    static constexpr float drillSpeed = -3.5f;  // falling faster than this drills
-    static constexpr float burrowGravity = 0.2f;
-    static constexpr float burrowTime = 1;
-    static constexpr float climbTime = 0.5f;
+    static constexpr float kWalkSpeed = 1;
+    static constexpr float kMinJumpWait = 1, kMaxJumpWait = 3;
+    static constexpr float kJumpForce = 400;
+    static constexpr float kJumpTime = 1;
+    static constexpr float kDrillSpeed = -3.5f;  // falling faster than this drills
+    static constexpr float kBurrowGravity = 0.2f;
+    static constexpr float kBurrowTime = 1;
+    static constexpr float kClimbTime = 0.5f;
 
     eng::Ref<eng::GameObject> startPos, endPos;
     eng::Ref<eng::GameObject> ground;  // switched off while the crab burrows
     bool moveRight = true;
-    float speed = walkSpeed;
+    float speed = kWalkSpeed;
     bool canMove = true;
     bool canJump = true;
     eng::Ref<eng::Rigidbody2D> rb;

@@ -16,22 +16,22 @@ void Crab2::Awake() {
     isCreated = false;
     canThrow = true;
     anim = gameObject()->getComponent<eng::Animator>();
-    speed = walkSpeed;
+    speed = kWalkSpeed;
     moveRight = true;
 }
 
 void Crab2::Update() {
-    if (core::InEnemyDeath(anim.get())) {
+    if (core::inEnemyDeath(anim.get())) {
         speed = 0;
         if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
     }
 
     const eng::Vec2 right = eng::rotate({1, 0}, transform().rotation());
     playerFound = static_cast<bool>(eng::physics2d::raycast(transform().position().xy(), moveRight ? right : -right,
-                                                            sightRange, core::PlayerLayer()));
+                                                            kSightRange, core::playerLayer()));
 
-    core::Face(transform(), moveRight);
-    core::PatrolStep(transform(), moveRight, endPos, startPos, speed);
+    core::face(transform(), moveRight);
+    core::patrolStep(transform(), moveRight, endPos, startPos, speed);
 
     if (playerFound && canThrow) {
         startSequence("Throw", Throw());
@@ -49,7 +49,7 @@ eng::Sequence Crab2::Throw() {
     }
     speed = 0;
     if (anim) anim->setTrigger("throw");
-    co_await eng::Wait(throwTime);
+    co_await eng::Wait(kThrowTime);
     if (anim) anim->setTrigger("unthrow");
-    speed = angrySpeed;
+    speed = kAngrySpeed;
 }

@@ -8,14 +8,14 @@
 
 class Crab2 : public eng::Behaviour {
 public:
-    static constexpr float walkSpeed = 1;
-    static constexpr float sightRange = 3;
-    static constexpr float throwTime = 0.1f;
-    static constexpr float angrySpeed = 3;  // after its throw
+    static constexpr float kWalkSpeed = 1;
+    static constexpr float kSightRange = 3;
+    static constexpr float kThrowTime = 0.1f;
+    static constexpr float kAngrySpeed = 3;  // after its throw
 
     eng::Ref<eng::GameObject> startPos, endPos;
     bool moveRight = true;
-    float speed = walkSpeed;
+    float speed = kWalkSpeed;
     eng::Ref<eng::Animator> anim;
     bool isCreated = false;
     eng::Prefab shell;      // thrown while facing right

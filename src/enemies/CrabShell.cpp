@@ -12,11 +12,11 @@ void CrabShell::Awake() {
 }
 
 eng::Sequence CrabShell::Enable() {
-    co_await eng::Wait(harmlessTime);
+    co_await eng::Wait(kHarmlessTime);
     if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(true);
 }
 
 void CrabShell::Update() {
-    core::Face(transform(), !left);
-    if (rb_) rb_->setVelocity({left ? -flightSpeed : flightSpeed, 0});
+    core::face(transform(), !left);
+    if (rb_) rb_->setVelocity({left ? -kFlightSpeed : kFlightSpeed, 0});
 }

@@ -7,8 +7,8 @@
 
 class CrabShell : public eng::Behaviour {
 public:
-    static constexpr float flightSpeed = 5;
-    static constexpr float harmlessTime = 0.4f;
+    static constexpr float kFlightSpeed = 5;
+    static constexpr float kHarmlessTime = 0.4f;
 
     bool left = false;
 

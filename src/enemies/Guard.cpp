@@ -12,14 +12,14 @@ void Guard::Awake() {
     anim_ = gameObject()->getComponent<eng::Animator>();
     playerFound = isCreated = false;
     moveLeft = true;
-    speed = walkSpeed;
+    speed = kWalkSpeed;
 }
 
 void Guard::Update() {
-    core::Face(transform(), moveLeft);
-    core::PatrolStep(transform(), moveLeft, leftPos, rightPos, speed);
+    core::face(transform(), moveLeft);
+    core::patrolStep(transform(), moveLeft, leftPos, rightPos, speed);
 
-    if (eng::physics2d::overlapCircle(transform().position().xy(), noticeRange, core::PlayerLayer()))
+    if (eng::physics2d::overlapCircle(transform().position().xy(), kNoticeRange, core::playerLayer()))
         playerFound = true;
 
     // It throws only to the left, where it faces at scale +1.
@@ -31,13 +31,13 @@ void Guard::Update() {
         isCreated = true;
     }
 
-    if (core::InEnemyDeath(anim_.get())) {
+    if (core::inEnemyDeath(anim_.get())) {
         speed = 0;
         stopSequence("SpeedUp");
     }
 }
 
 eng::Sequence Guard::SpeedUp() {
-    co_await eng::Wait(throwPause);
-    speed = walkSpeed;
+    co_await eng::Wait(kThrowPause);
+    speed = kWalkSpeed;
 }

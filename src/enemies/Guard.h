@@ -9,13 +9,13 @@
 
 class Guard : public eng::Behaviour {
 public:
-    static constexpr float walkSpeed = 1.5f;
-    static constexpr float noticeRange = 2;
-    static constexpr float throwPause = 0.3f;
+    static constexpr float kWalkSpeed = 1.5f;
+    static constexpr float kNoticeRange = 2;
+    static constexpr float kThrowPause = 0.3f;
 
     eng::Ref<eng::GameObject> leftPos, rightPos;
     bool moveLeft = true;
-    float speed = walkSpeed;
+    float speed = kWalkSpeed;
     bool playerFound = false;
     bool isCreated = false;
     eng::Prefab baton;

@@ -9,9 +9,9 @@
 void Hedgehog::Fields(eng::FieldList<Hedgehog>& f) {
     f.field("target", &Hedgehog::target,
             [](const std::vector<eng::Vec3>& t) -> std::string {
-                if (t.size() > static_cast<size_t>(restWaypoint)) return "";
-                return "needs at least " + std::to_string(restWaypoint + 1) + " waypoints (it rests at waypoint " +
-                       std::to_string(restWaypoint) + "), got " + std::to_string(t.size());
+                if (t.size() > static_cast<size_t>(kRestWaypoint)) return "";
+                return "needs at least " + std::to_string(kRestWaypoint + 1) + " waypoints (it rests at waypoint " +
+                       std::to_string(kRestWaypoint) + "), got " + std::to_string(t.size());
             })
         .field("rolCol", &Hedgehog::rolCol)
         .field("speed", &Hedgehog::speed);
@@ -22,15 +22,15 @@ void Hedgehog::Awake() {
     canRoll = true;
 }
 
-bool Hedgehog::AtRest() const {
-    return target.size() > static_cast<size_t>(restWaypoint) &&
-           eng::approxEqual(transform().position(), target[restWaypoint]);
+bool Hedgehog::atRest() const {
+    return target.size() > static_cast<size_t>(kRestWaypoint) &&
+           eng::approxEqual(transform().position(), target[kRestWaypoint]);
 }
 
 void Hedgehog::Update() {
-    core::WaypointStep(transform(), target, current, speed);
+    core::waypointStep(transform(), target, current, speed);
 
-    if (AtRest()) {
+    if (atRest()) {
         if (anim_) anim_->setBool("rolling", false);
         speed = 0;
         if (canRoll) {
@@ -43,7 +43,7 @@ void Hedgehog::Update() {
     }
 
     auto* box = gameObject()->getComponent<eng::BoxCollider2D>();
-    if (core::InEnemyDeath(anim_.get())) {
+    if (core::inEnemyDeath(anim_.get())) {
         speed = 0;
         if (rolCol) eng::destroy(rolCol.get());
         // Stays off as the defeat left it, even when it fell in a frame at rest.
@@ -56,6 +56,6 @@ void Hedgehog::Update() {
 }
 
 eng::Sequence Hedgehog::RollLeft() {
-    co_await eng::Wait(restTime);
-    speed = rollSpeed;
+    co_await eng::Wait(kRestTime);
+    speed = kRollSpeed;
 }

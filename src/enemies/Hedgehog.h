@@ -9,13 +9,13 @@
 
 class Hedgehog : public eng::Behaviour {
 public:
-    static constexpr int restWaypoint = 5;
-    static constexpr float rollSpeed = 2;
-    static constexpr float restTime = 2;
+    static constexpr int kRestWaypoint = 5;
+    static constexpr float kRollSpeed = 2;
+    static constexpr float kRestTime = 2;
 
     std::vector<eng::Vec3> target;    // waypoints; at least six
     eng::Ref<eng::GameObject> rolCol;  // the collider while rolling
-    float speed = rollSpeed;
+    float speed = kRollSpeed;
     int current = 0;
     bool canRoll = true;
 
@@ -26,6 +26,6 @@ public:
 
 private:
     eng::Sequence RollLeft();
-    bool AtRest() const;
+    bool atRest() const;
     eng::Ref<eng::Animator> anim_;
 };

@@ -6,21 +6,21 @@
 void Pumpkin::Awake() {
     anim_ = gameObject()->getComponent<eng::Animator>();
     canStart = false;
-    speed = slowSpeed;
+    speed = kSlowSpeed;
     up = true;
     canSwap = true;
 }
 
 void Pumpkin::Update() {
     const eng::Vec3 at = transform().position();
-    if (eng::physics2d::overlapCircle(at.xy(), wakeRange, core::PlayerLayer()))
+    if (eng::physics2d::overlapCircle(at.xy(), kWakeRange, core::playerLayer()))
         canStart = true;
     else if (!canStart)
         return;
 
-    playerFound = eng::physics2d::overlapCircle(at.xy(), nearRange, core::PlayerLayer());
+    playerFound = eng::physics2d::overlapCircle(at.xy(), kNearRange, core::playerLayer());
 
-    core::StepTowards(transform(), at + eng::Vec3(-1, up ? 1.0f : -1.0f, 0), speed * eng::Time::deltaTime());
+    core::stepTowards(transform(), at + eng::Vec3(-1, up ? 1.0f : -1.0f, 0), speed * eng::Time::deltaTime());
 
     if (canSwap) {
         if (up) startSequence("SwapDown", Swap(false));
@@ -28,13 +28,13 @@ void Pumpkin::Update() {
         canSwap = false;
     }
 
-    if (core::InEnemyDeath(anim_.get())) speed = 0;
-    else speed = playerFound ? fastSpeed : slowSpeed;
+    if (core::inEnemyDeath(anim_.get())) speed = 0;
+    else speed = playerFound ? kFastSpeed : kSlowSpeed;
     if (anim_) anim_->setBool("rolling", playerFound);
 }
 
 eng::Sequence Pumpkin::Swap(bool goUp) {
-    co_await eng::Wait(halfBounce);
+    co_await eng::Wait(kHalfBounce);
     up = goUp;
     canSwap = true;
 }

@@ -6,15 +6,15 @@
 
 class Pumpkin : public eng::Behaviour {
 public:
-    static constexpr float wakeRange = 7;
-    static constexpr float nearRange = 5;
-    static constexpr float slowSpeed = 0.5f;
-    static constexpr float fastSpeed = 1.5f;
-    static constexpr float halfBounce = 0.5f;  // seconds up, then as long down
+    static constexpr float kWakeRange = 7;
+    static constexpr float kNearRange = 5;
+    static constexpr float kSlowSpeed = 0.5f;
+    static constexpr float kFastSpeed = 1.5f;
+    static constexpr float kHalfBounce = 0.5f;  // seconds up, then as long down
 
     bool playerFound = false;
     bool up = true;
-    float speed = slowSpeed;
+    float speed = kSlowSpeed;
     bool canSwap = true;
     bool canStart = false;
 

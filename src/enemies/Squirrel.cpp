@@ -8,7 +8,7 @@ void Squirrel::Fields(eng::FieldList<Squirrel>& f) {
 
 void Squirrel::Awake() { anim_ = gameObject()->getComponent<eng::Animator>(); }
 
-float Squirrel::LegRotation(eng::Vec3 from, eng::Vec3 to, float unchanged) {
+float Squirrel::legRotation(eng::Vec3 from, eng::Vec3 to, float unchanged) {
     if (to.y < from.y) return 90;                    // down
     if (to.y == from.y && to.x < from.x) return 0;   // left, on its feet
     if (to.y > from.y) return -90;                   // up
@@ -17,12 +17,12 @@ float Squirrel::LegRotation(eng::Vec3 from, eng::Vec3 to, float unchanged) {
 }
 
 void Squirrel::Update() {
-    core::WaypointStep(transform(), target, current, speed);
+    core::waypointStep(transform(), target, current, speed);
 
     // The leg back to waypoint 0 keeps the turn of the leg before it.
     if (current >= 1 && current < static_cast<int>(target.size()))
-        transform().setRotation(LegRotation(target[static_cast<size_t>(current - 1)],
+        transform().setRotation(legRotation(target[static_cast<size_t>(current - 1)],
                                             target[static_cast<size_t>(current)], transform().rotation()));
 
-    if (core::InEnemyDeath(anim_.get())) speed = 0;
+    if (core::inEnemyDeath(anim_.get())) speed = 0;
 }

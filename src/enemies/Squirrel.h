@@ -10,10 +10,10 @@
 
 class Squirrel : public eng::Behaviour {
 public:
-    static constexpr float runSpeed = 2;
+    static constexpr float kRunSpeed = 2;
 
     std::vector<eng::Vec3> target;
-    float speed = runSpeed;
+    float speed = kRunSpeed;
     int current = 0;
 
     static void Fields(eng::FieldList<Squirrel>& f);
@@ -22,7 +22,7 @@ public:
     void Update() override;
 
     // Rotation for the leg from `from` to `to`; `unchanged` for two equal points.
-    static float LegRotation(eng::Vec3 from, eng::Vec3 to, float unchanged);
+    static float legRotation(eng::Vec3 from, eng::Vec3 to, float unchanged);
 
 private:
     eng::Ref<eng::Animator> anim_;

@@ -1,5 +1,6 @@
 #include "flow/DeathManager.h"
 
+#include "core/Counters.h"
 #include "core/Motion.h"
 #include "core/ObjectSwitches.h"
 #include "engine/base/Time.h"
@@ -57,7 +58,7 @@ bool DeathManager::closeOn(eng::GameObject* hero) {
     if (!mask) return true;
     eng::Transform& t = mask->transform();
     if (hero) t.setPosition(hero->transform().position());
-    t.setLocalScale(core::MoveTowards(t.localScale(), {0, 0, 0}, kCloseSpeed * eng::Time::deltaTime()));
+    t.setLocalScale(core::moveTowards(t.localScale(), {0, 0, 0}, kCloseSpeed * eng::Time::deltaTime()));
     return eng::approxEqual(t.localScale(), eng::Vec3{0, 0, 0});
 }
 
@@ -67,7 +68,7 @@ void DeathManager::deathStep() {
     showOverlay();
     eng::GameObject* hero = eng::findWithTag("Player");
     if (closeOn(hero) && canGetData) {
-        Controller2D::lifeCount -= 1;
+        core::addClamped(Controller2D::lifeCount, -1);
         if (SaveManager* save = holder()) save->SaveLife();
         startSequence("Restart", Restart());
         canGetData = false;

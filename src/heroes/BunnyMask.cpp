@@ -30,24 +30,24 @@ void BunnyMask::Update() {
             spriteRenderer = rabbit->getComponent<eng::SpriteRenderer>();
             detectPlayer = true;
         }
-        FollowRabbit(*rabbit);
+        followRabbit(*rabbit);
     }
 
     if (!spriteRenderer) return;
-    MatchFrame();
+    matchFrame();
     const bool masked = eng::find(kMaskedLevelMarker) != nullptr;
     if (mask) mask->setEnabled(masked);
     spriteRenderer->setMask(masked ? eng::MaskInteraction::VisibleInsideMask : eng::MaskInteraction::None);
 }
 
-void BunnyMask::FollowRabbit(eng::GameObject& rabbit) {
+void BunnyMask::followRabbit(eng::GameObject& rabbit) {
     // Parented without keeping the world pose, so the mask mirrors with the
     // rabbit whichever way he faced when it was attached.
     if (transform().parent() != &rabbit.transform()) transform().setParent(&rabbit.transform(), false);
     transform().setPosition(rabbit.transform().position());
 }
 
-void BunnyMask::MatchFrame() {
+void BunnyMask::matchFrame() {
     if (!mask) return;
     const size_t n = std::min(playerSprites.size(), maskSprites.size());
     for (size_t i = 0; i < n; ++i)

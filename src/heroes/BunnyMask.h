@@ -24,6 +24,6 @@ public:
     void Update() override;
 
 private:
-    void FollowRabbit(eng::GameObject& rabbit);
-    void MatchFrame();
+    void followRabbit(eng::GameObject& rabbit);
+    void matchFrame();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Counters.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
@@ -13,20 +14,20 @@ namespace {
 using eng::Vec2;
 using eng::Vec3;
 
-float Tan(float degrees) { return std::tan(degrees * eng::kDeg2Rad); }
-float Sin(float degrees) { return std::sin(degrees * eng::kDeg2Rad); }
-float Cos(float degrees) { return std::cos(degrees * eng::kDeg2Rad); }
+float tanDeg(float degrees) { return std::tan(degrees * eng::kDeg2Rad); }
+float sinDeg(float degrees) { return std::sin(degrees * eng::kDeg2Rad); }
+float cosDeg(float degrees) { return std::cos(degrees * eng::kDeg2Rad); }
 
-eng::RaycastHit2D Cast(Vec2 origin, Vec2 direction, float length, eng::LayerMask mask) {
+eng::RaycastHit2D castRay(Vec2 origin, Vec2 direction, float length, eng::LayerMask mask) {
     return eng::physics2d::raycast(origin, direction, length, mask);
 }
 
-float TopOf(const eng::Collider2D& c) { return c.bounds().max.y; }
+float topOf(const eng::Collider2D& c) { return c.bounds().max.y; }
 
 }  // namespace
 
 void Controller2D::Fields(eng::FieldList<Controller2D>& f) {
-    BaseFields(f);
+    baseFields(f);
     f.field("killClip", &Controller2D::killClip)
         .field("lifeUpClip", &Controller2D::lifeUpClip)
         .field("maxClimbAngle", &Controller2D::maxClimbAngle)
@@ -42,22 +43,22 @@ void Controller2D::Awake() {
 }
 
 void Controller2D::Update() {
-    if (carrotCount >= carrotsPerLife) {
-        lifeCount += 1;
+    if (carrotCount >= kCarrotsPerLife) {
+        core::addClamped(lifeCount, 1);
         if (audio_) audio_->playOneShot(lifeUpClip);
         carrotCount = 0;
     }
 }
 
 void Controller2D::OnTriggerEnter(eng::Collider2D& other) {
-    if (other.gameObject()->compareTag("Key")) keyNo += 1;
+    if (other.gameObject()->compareTag("Key")) core::addClamped(keyNo, 1);
 }
 
-float Controller2D::SurfaceAngle(Vec2 normal) {
+float Controller2D::surfaceAngle(Vec2 normal) {
     return std::acos(eng::clampf(normal.normalized().y, -1, 1)) * eng::kRad2Deg;
 }
 
-float Controller2D::Bottom() const { return collider->bounds().min.y; }
+float Controller2D::boxBottom() const { return collider->bounds().min.y; }
 
 void Controller2D::Move(Vec3 velocity, bool standingOnPlatform) {
     if (velocity.x != 0) collisions.faceDir = velocity.x > 0 ? 1 : -1;
@@ -79,19 +80,19 @@ void Controller2D::Move(Vec3 velocity, bool standingOnPlatform) {
 
 void Controller2D::HorizontalCollisions(Vec3& velocity) {
     const float directionX = static_cast<float>(collisions.faceDir);
-    float rayLength = std::fabs(velocity.x) + skinWidth;
+    float rayLength = std::fabs(velocity.x) + kSkinWidth;
     // Standing still still probes a little ahead, so a wall beside the hero
     // is reported while it faces it.
-    if (std::fabs(velocity.x) < skinWidth) rayLength = 2 * skinWidth;
+    if (std::fabs(velocity.x) < kSkinWidth) rayLength = 2 * kSkinWidth;
 
     for (int i = 0; i < horizontalRayCount; ++i) {
         Vec2 origin = directionX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
         origin.y += horizontalRaySpacing * static_cast<float>(i);
-        eng::RaycastHit2D hit = Cast(origin, {directionX, 0}, rayLength, collisionMask);
+        eng::RaycastHit2D hit = castRay(origin, {directionX, 0}, rayLength, collisionMask);
         // A ray from inside geometry must not pin the hero.
         if (!hit || hit.distance == 0) continue;
 
-        const float slopeAngle = SurfaceAngle(hit.normal);
+        const float slopeAngle = surfaceAngle(hit.normal);
         if (i == 0 && slopeAngle <= maxClimbAngle) {
             if (collisions.descendingSlope) {
                 // A descent that runs into a rising slope is undone.
@@ -100,7 +101,7 @@ void Controller2D::HorizontalCollisions(Vec3& velocity) {
             }
             float distanceToSlopeStart = 0;
             if (slopeAngle != collisions.slopeAngleOld) {
-                distanceToSlopeStart = hit.distance - skinWidth;
+                distanceToSlopeStart = hit.distance - kSkinWidth;
                 velocity.x -= distanceToSlopeStart * directionX;
             }
             ClimbSlope(velocity, slopeAngle);
@@ -108,9 +109,9 @@ void Controller2D::HorizontalCollisions(Vec3& velocity) {
         }
 
         if (!collisions.climbingSlope || slopeAngle > maxClimbAngle) {
-            velocity.x = (hit.distance - skinWidth) * directionX;
+            velocity.x = (hit.distance - kSkinWidth) * directionX;
             rayLength = hit.distance;
-            if (collisions.climbingSlope) velocity.y = Tan(collisions.slopeAngle) * std::fabs(velocity.x);
+            if (collisions.climbingSlope) velocity.y = tanDeg(collisions.slopeAngle) * std::fabs(velocity.x);
             if (!(mewsel && hit.gameObject()->compareTag("Wall"))) {
                 collisions.left = directionX == -1;
                 collisions.right = directionX == 1;
@@ -121,11 +122,11 @@ void Controller2D::HorizontalCollisions(Vec3& velocity) {
 
 void Controller2D::ClimbSlope(Vec3& velocity, float slopeAngle) {
     const float moveDistance = std::fabs(velocity.x);
-    const float climbVelocityY = Sin(slopeAngle) * moveDistance;
+    const float climbVelocityY = sinDeg(slopeAngle) * moveDistance;
     // Rising faster than the slope means jumping off it.
     if (velocity.y > climbVelocityY) return;
     velocity.y = climbVelocityY;
-    velocity.x = Cos(slopeAngle) * moveDistance * eng::sign(velocity.x);
+    velocity.x = cosDeg(slopeAngle) * moveDistance * eng::sign(velocity.x);
     collisions.below = true;
     collisions.climbingSlope = true;
     collisions.slopeAngle = slopeAngle;
@@ -134,17 +135,17 @@ void Controller2D::ClimbSlope(Vec3& velocity, float slopeAngle) {
 void Controller2D::DescendSlope(Vec3& velocity) {
     const float directionX = eng::sign(velocity.x);
     Vec2 origin = directionX == -1 ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    eng::RaycastHit2D hit = Cast(origin, {0, -1}, eng::PhysicsWorld::kInfinity, collisionMask);
+    eng::RaycastHit2D hit = castRay(origin, {0, -1}, eng::PhysicsWorld::kInfinity, collisionMask);
     if (!hit) return;
 
-    const float slopeAngle = SurfaceAngle(hit.normal);
+    const float slopeAngle = surfaceAngle(hit.normal);
     if (slopeAngle == 0 || slopeAngle > maxDescendAngle) return;
     if (eng::sign(hit.normal.x) != directionX) return;  // the slope must fall away ahead
-    if (hit.distance - skinWidth > Tan(slopeAngle) * std::fabs(velocity.x)) return;  // too far above it
+    if (hit.distance - kSkinWidth > tanDeg(slopeAngle) * std::fabs(velocity.x)) return;  // too far above it
 
     const float moveDistance = std::fabs(velocity.x);
-    velocity.x = Cos(slopeAngle) * moveDistance * eng::sign(velocity.x);
-    velocity.y -= Sin(slopeAngle) * moveDistance;
+    velocity.x = cosDeg(slopeAngle) * moveDistance * eng::sign(velocity.x);
+    velocity.y -= sinDeg(slopeAngle) * moveDistance;
     collisions.slopeAngle = slopeAngle;
     collisions.descendingSlope = true;
     collisions.below = true;
@@ -152,24 +153,24 @@ void Controller2D::DescendSlope(Vec3& velocity) {
 
 void Controller2D::VerticalCollisions(Vec3& velocity) {
     const float directionY = eng::sign(velocity.y);
-    float rayLength = std::fabs(velocity.y) + skinWidth;
+    float rayLength = std::fabs(velocity.y) + kSkinWidth;
 
     for (int i = 0; i < verticalRayCount; ++i) {
         Vec2 origin = directionY == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
         origin.x += verticalRaySpacing * static_cast<float>(i) + velocity.x;
-        eng::RaycastHit2D hit = Cast(origin, {0, directionY}, rayLength, collisionMask);
-        StompBelow(origin, rayLength);
-        PopBalloonBelow(origin, rayLength);
+        eng::RaycastHit2D hit = castRay(origin, {0, directionY}, rayLength, collisionMask);
+        stompBelow(origin, rayLength);
+        popBalloonBelow(origin, rayLength);
 
         if (!hit) continue;
         // One-way ledges let rays that move up, or start inside them, through.
         const bool oneWay = hit.gameObject()->compareTag("Platform");
         if (oneWay && (directionY == 1 || hit.distance == 0)) continue;
 
-        velocity.y = (hit.distance - skinWidth) * directionY;
+        velocity.y = (hit.distance - kSkinWidth) * directionY;
         rayLength = hit.distance;
         if (collisions.climbingSlope)
-            velocity.x = velocity.y / Tan(collisions.slopeAngle) * eng::sign(velocity.x);
+            velocity.x = velocity.y / tanDeg(collisions.slopeAngle) * eng::sign(velocity.x);
         collisions.below = directionY == -1;
         collisions.above = directionY == 1;
     }
@@ -177,60 +178,60 @@ void Controller2D::VerticalCollisions(Vec3& velocity) {
     if (collisions.climbingSlope) {
         // The slope may change within this move.
         const float directionX = eng::sign(velocity.x);
-        rayLength = std::fabs(velocity.x) + skinWidth;
+        rayLength = std::fabs(velocity.x) + kSkinWidth;
         Vec2 origin = directionX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
         origin.y += velocity.y;
-        eng::RaycastHit2D hit = Cast(origin, {directionX, 0}, rayLength, collisionMask);
+        eng::RaycastHit2D hit = castRay(origin, {directionX, 0}, rayLength, collisionMask);
         if (hit) {
-            const float slopeAngle = SurfaceAngle(hit.normal);
+            const float slopeAngle = surfaceAngle(hit.normal);
             if (slopeAngle != collisions.slopeAngle) {
-                velocity.x = (hit.distance - skinWidth) * directionX;
+                velocity.x = (hit.distance - kSkinWidth) * directionX;
                 collisions.slopeAngle = slopeAngle;
             }
         }
     }
 }
 
-void Controller2D::StompBelow(Vec2 origin, float rayLength) {
-    eng::RaycastHit2D hit = Cast(origin, {0, -1}, rayLength, enemyLayer);
+void Controller2D::stompBelow(Vec2 origin, float rayLength) {
+    eng::RaycastHit2D hit = castRay(origin, {0, -1}, rayLength, enemyLayer);
     if (!hit || heroes::anyHeroDead()) return;
     eng::GameObject& other = *hit.gameObject();
-    const float bottom = Bottom() + skinWidth;
+    const float bottom = boxBottom() + kSkinWidth;
 
     const bool stompable = !other.compareTag("DeadlyObject") && !other.compareTag("Boss") &&
                            !other.compareTag("WaterEnemy");
-    if (stompable && bottom >= TopOf(*hit.collider)) {
-        KillEnemy(other);
-        Bounce();
+    if (stompable && bottom >= topOf(*hit.collider)) {
+        killEnemy(other);
+        bounce();
     }
     if (other.compareTag("Boss")) {
         auto* box = other.getComponent<eng::BoxCollider2D>();
         // Strict: a hero exactly level with the boss's top does not hurt it.
-        if (box && bottom > TopOf(*box)) {
+        if (box && bottom > topOf(*box)) {
             bossDamaged = true;
-            Bounce();
+            bounce();
         }
     }
 }
 
-void Controller2D::PopBalloonBelow(Vec2 origin, float rayLength) {
-    eng::RaycastHit2D hit = Cast(origin, {0, -1}, rayLength, collectibles_);
+void Controller2D::popBalloonBelow(Vec2 origin, float rayLength) {
+    eng::RaycastHit2D hit = castRay(origin, {0, -1}, rayLength, collectibles_);
     if (!hit || !hit.gameObject()->compareTag("Baloon")) return;
-    if (Bottom() + skinWidth < TopOf(*hit.collider)) return;
-    Bounce();
+    if (boxBottom() + kSkinWidth < topOf(*hit.collider)) return;
+    bounce();
     if (auto* anim = hit.gameObject()->getComponent<eng::Animator>()) anim->setTrigger("pop");
 }
 
-void Controller2D::KillEnemy(eng::GameObject& enemy) {
-    score += killScore;
+void Controller2D::killEnemy(eng::GameObject& enemy) {
+    core::addClamped(score, kKillScore);
     if (audio_) audio_->playOneShot(killClip);
     if (auto* anim = enemy.getComponent<eng::Animator>()) anim->setTrigger("death");
     if (auto* box = enemy.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
-    eng::destroy(&enemy, killDelay);
+    eng::destroy(&enemy, kKillDelay);
 }
 
-void Controller2D::Bounce() {
+void Controller2D::bounce() {
     // A dying hero must not be thrown up again.
     if (heroes::anyHeroDead()) return;
-    for (auto& hero : heroes::heroStates()) hero.state->velocity.y = hero.state->maxJumpVelocity / bounceShare;
+    for (auto& hero : heroes::heroStates()) hero.state->velocity.y = hero.state->maxJumpVelocity / kBounceShare;
 }

@@ -17,10 +17,10 @@ public:
     static inline int score = 0;
     static inline bool bossDamaged = false;
 
-    static constexpr int carrotsPerLife = 30;
-    static constexpr int killScore = 50;
-    static constexpr float killDelay = 0.3f;  // a defeated enemy shows its death this long
-    static constexpr float bounceShare = 1.5f;  // a stomp bounces with maxJumpVelocity / this
+    static constexpr int kCarrotsPerLife = 30;
+    static constexpr int kKillScore = 50;
+    static constexpr float kKillDelay = 0.3f;  // a defeated enemy shows its death this long
+    static constexpr float kBounceShare = 1.5f;  // a stomp bounces with maxJumpVelocity / this
 
     CollisionInfo collisions;
     eng::AudioClip killClip;
@@ -41,21 +41,21 @@ public:
 
     // Defeats an enemy: +50, its "death" trigger, its box collider off, gone
     // 0.3 s later, and the kill sound on this hero.
-    void KillEnemy(eng::GameObject& enemy);
+    void killEnemy(eng::GameObject& enemy);
 
     // Angle in degrees between a surface normal and straight up.
-    static float SurfaceAngle(eng::Vec2 normal);
+    static float surfaceAngle(eng::Vec2 normal);
 
 private:
     void HorizontalCollisions(eng::Vec3& velocity);
     void VerticalCollisions(eng::Vec3& velocity);
     void ClimbSlope(eng::Vec3& velocity, float slopeAngle);
     void DescendSlope(eng::Vec3& velocity);
-    void StompBelow(eng::Vec2 origin, float rayLength);
-    void PopBalloonBelow(eng::Vec2 origin, float rayLength);
-    float Bottom() const;
+    void stompBelow(eng::Vec2 origin, float rayLength);
+    void popBalloonBelow(eng::Vec2 origin, float rayLength);
+    float boxBottom() const;
     // Every hero class bounces; only the one in play is in use.
-    static void Bounce();
+    static void bounce();
 
     eng::Ref<eng::AudioSource> audio_;
     eng::LayerMask collectibles_;

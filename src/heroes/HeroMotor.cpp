@@ -21,7 +21,7 @@ using eng::Input::getKeyDown;
 using eng::Input::getKeyUp;
 using eng::Key;
 
-eng::Vec2 Stick() {
+eng::Vec2 stickInput() {
     eng::Joystick* j = PlayerManager::joystick.get();
     return j ? j->value() : eng::Vec2{};
 }
@@ -33,26 +33,26 @@ HeroMotor::HeroMotor(eng::Behaviour& hero, HeroState& state, const HeroProfile& 
 
 // --- creation ----------------------------------------------------------------------
 
-bool HeroMotor::WaterStart() const {
+bool HeroMotor::startsInWater() const {
     eng::GameObject* pm = eng::find("PlayerManager");
-    return pm && LevelStartsInWater<PlayerManager>(*pm);
+    return pm && levelStartsInWater<PlayerManager>(*pm);
 }
 
 void HeroMotor::Awake() {
     SprintButton::sprint = false;
     state_.tornadoCreated = false;
     // A level that starts in water keeps the flag the spawner set.
-    if (!WaterStart()) state_.inWater = false;
+    if (!startsInWater()) state_.inWater = false;
     state_.isDead = false;
     onSlope = sprinting = sliding = slopeSliding = false;
     state_.velocity.x = 0;  // the vertical speed carries over
     input = {};
     Direction::dirLeft = Direction::dirRight = false;
 
-    maxJumpHeight = fullJumpHeight;
-    minJumpHeight = shortJumpHeight;
-    timeToJumpApex = jumpApexTime;
-    moveSpeed = runSpeed;
+    maxJumpHeight = kFullJumpHeight;
+    minJumpHeight = kShortJumpHeight;
+    timeToJumpApex = kJumpApexTime;
+    moveSpeed = kRunSpeed;
 
     // Contacts can arrive in the physics step before the second creation step.
     box_ = hero_.gameObject()->getComponent<eng::BoxCollider2D>();
@@ -79,56 +79,56 @@ void HeroMotor::Update() {
     const CollisionInfo& collisions = controller->collisions;
     eng::Vec3& velocity = state_.velocity;
 
-    ReadInput();
-    Face();
+    readInput();
+    face();
     if (collisions.above || collisions.below) velocity.y = 0;
-    ExpireJumpRequest();
-    Jump();
+    expireJumpRequest();
+    jump();
     // Letting go of jump early makes a lower jump.
     if (!state_.isDead && getKeyUp(Key::Space) && velocity.y > state_.minJumpVelocity)
         velocity.y = state_.minJumpVelocity;
 
     const float speed = moveSpeed;
     const float smoothing = collisions.below ? accelerationTimeGrounded : accelerationTimeAirborne;
-    velocity.x = core::SmoothDamp(velocity.x, input.x * speed, velocityXSmoothing, smoothing, dt);
-    ApplyGravity(speed, dt);
+    velocity.x = core::smoothDamp(velocity.x, input.x * speed, velocityXSmoothing, smoothing, dt);
+    applyGravity(speed, dt);
 
     controller->Move(velocity * dt, false);
 
-    Animate();
-    Slide(dt);
+    animate();
+    slide(dt);
     if (hooks.afterSlide) hooks.afterSlide();
-    if (profile_.sprints) Sprint(dt);
+    if (profile_.sprints) sprint(dt);
     if (state_.isDead) {
         // A dead hero still falls.
         input.x = 0;
         velocity.x = 0;
     }
-    SendTornado();
+    launchTornado();
     if (hooks.afterWater) hooks.afterWater();
 }
 
-void HeroMotor::ReadInput() {
-    const eng::Vec2 stick = Stick();
+void HeroMotor::readInput() {
+    const eng::Vec2 stick = stickInput();
     if (!sliding && !slopeSliding && !state_.isDead) {
         input.x = eng::Input::getAxisRaw("Horizontal");
-        if (stick.x >= stickPush || Direction::dirRight) input.x = 1;
-        else if (stick.x <= -stickPush || Direction::dirLeft) input.x = -1;
+        if (stick.x >= kStickPush || Direction::dirRight) input.x = 1;
+        else if (stick.x <= -kStickPush || Direction::dirLeft) input.x = -1;
     }
     if (!state_.isDead) {
         input.y = eng::Input::getAxisRaw("Vertical");
-        if (stick.y > stickPush || Direction::dirUp) input.y = 1;
-        else if (stick.y < -stickPush || Direction::dirDown) input.y = -1;
+        if (stick.y > kStickPush || Direction::dirUp) input.y = 1;
+        else if (stick.y < -kStickPush || Direction::dirDown) input.y = -1;
     }
 }
 
-void HeroMotor::Face() {
+void HeroMotor::face() {
     bool left = input.x < 0, right = input.x > 0;
     switch (profile_.facing) {
         case Facing::Input:
             break;
         case Facing::JoystickNotDown:
-            if (Stick().y <= -stickHalf) left = right = false;
+            if (stickInput().y <= -kStickHalf) left = right = false;
             break;
         case Facing::Arrows:
             left = left && Direction::dirLeft;
@@ -141,14 +141,14 @@ void HeroMotor::Face() {
     if (!hero_.transform().localScale().exactlyEquals(scale)) hero_.transform().setLocalScale(scale);
 }
 
-void HeroMotor::ExpireJumpRequest() {
+void HeroMotor::expireJumpRequest() {
     // A request made in the air must not carry over to the landing.
     if (state_.velocity.y >= 0 || JumpButton::canJump) return;
     if (hooks.keepJumpRequest && hooks.keepJumpRequest()) return;
     JumpButton::scaleJump = false;
 }
 
-void HeroMotor::Jump() {
+void HeroMotor::jump() {
     if (state_.isDead) return;  // a dead hero takes no input
     if (!getKeyDown(Key::Space) && !JumpButton::scaleJump) return;
     if (hooks.jumpRequested) hooks.jumpRequested();
@@ -157,13 +157,13 @@ void HeroMotor::Jump() {
     state_.velocity.y = state_.maxJumpVelocity;
 }
 
-void HeroMotor::ApplyGravity(float speed, float dt) {
+void HeroMotor::applyGravity(float speed, float dt) {
     eng::Vec3& velocity = state_.velocity;
     if (!state_.inWater) {
         velocity.y += gravity * dt;
     } else if (profile_.swimsWithGravity) {
         // Set, not accumulated: a slow sink, and swimming at about running speed.
-        moveSpeed = swimSpeed;
+        moveSpeed = kSwimSpeed;
         velocity.y = speed * input.y + gravity * dt;
     } else {
         velocity.y = speed * input.y;
@@ -172,7 +172,7 @@ void HeroMotor::ApplyGravity(float speed, float dt) {
 
 // --- after the move ----------------------------------------------------------------
 
-void HeroMotor::Animate() {
+void HeroMotor::animate() {
     if (!anim) return;
     const CollisionInfo& collisions = controller->collisions;
     if (profile_.leans) {
@@ -197,14 +197,14 @@ void HeroMotor::Animate() {
     if (hooks.animate) hooks.animate();
 }
 
-void HeroMotor::Slide(float dt) {
+void HeroMotor::slide(float dt) {
     const CollisionInfo& collisions = controller->collisions;
     eng::Vec3& velocity = state_.velocity;
     if (state_.inWater) {
         sliding = slopeSliding = false;
         return;
     }
-    const bool stickDown = Stick().y < -stickHalf;
+    const bool stickDown = stickInput().y < -kStickHalf;
     const bool downHeld = getKey(Key::S) || stickDown || Direction::dirDown2;
     const bool downPressed = getKeyDown(Key::S) || stickDown || Direction::dirDown2;
     const bool free = collisions.below && !collisions.left && !collisions.right;
@@ -223,17 +223,17 @@ void HeroMotor::Slide(float dt) {
     }
 
     if (sliding) {
-        ShapeCollider(profile_.sliding);
+        shapeCollider(profile_.sliding);
     } else {
-        ShapeCollider(profile_.standing);
+        shapeCollider(profile_.standing);
         slideVelocity = velocity.x * input.x;
     }
 
     if (sliding) {
-        if (slideVelocity > slideStop) {
+        if (slideVelocity > kSlideStop) {
             // Signed by the direction held, so a slide to the left mirrors one to the right.
             velocity.x = slideVelocity * input.x;
-            slideVelocity -= slideDecay * dt;
+            slideVelocity -= kSlideDecay * dt;
         } else {
             // Run out: the hero stays low and still.
             slideVelocity = 0;
@@ -243,11 +243,11 @@ void HeroMotor::Slide(float dt) {
     }
 
     if (!slopeSliding) {
-        slopeSlideVelocity = slopeSlideSpeed;
+        slopeSlideVelocity = kSlopeSlideSpeed;
     } else {
         if (!onSlope) {
-            if (slopeSlideVelocity > slideStop) {
-                slopeSlideVelocity -= slopeSlideDecay * dt;
+            if (slopeSlideVelocity > kSlideStop) {
+                slopeSlideVelocity -= kSlopeSlideDecay * dt;
             } else {
                 velocity.x = 0;
                 input.x = 0;
@@ -258,39 +258,39 @@ void HeroMotor::Slide(float dt) {
     }
 }
 
-void HeroMotor::ShapeCollider(const ColliderShape2D& shape) {
+void HeroMotor::shapeCollider(const ColliderShape2D& shape) {
     if (!box_) return;
     if (box_->size() != shape.size) box_->setSize(shape.size);
     if (box_->offset() != shape.offset) box_->setOffset(shape.offset);
 }
 
-void HeroMotor::Sprint(float dt) {
+void HeroMotor::sprint(float dt) {
     const CollisionInfo& collisions = controller->collisions;
     const bool againstWall = collisions.left || collisions.right;
     if (collisions.below && input.x != 0 && !againstWall && !state_.inWater) {
         if (getKey(Key::LeftShift) || SprintButton::sprint) {
-            if (moveSpeed < sprintTopSpeed) moveSpeed += sprintAcceleration * dt;
-            if (moveSpeed > sprintingAbove) sprinting = true;
+            if (moveSpeed < kSprintTopSpeed) moveSpeed += kSprintAcceleration * dt;
+            if (moveSpeed > kSprintingAbove) sprinting = true;
         }
         // Only the on-screen toggle keeps a sprint: shift alone is undone here.
         if (getKeyUp(Key::LeftShift) || !SprintButton::sprint) {
-            moveSpeed = runSpeed;
+            moveSpeed = kRunSpeed;
             sprinting = false;
         }
         return;
     }
     // Stopping, a wall or water ends a sprint; a jump does not.
     if (sprinting && (input.x == 0 || againstWall || state_.inWater)) {
-        moveSpeed = runSpeed;
+        moveSpeed = kRunSpeed;
         sprinting = false;
     }
 }
 
-void HeroMotor::SendTornado() {
+void HeroMotor::launchTornado() {
     if (!state_.inWater || !(getKeyDown(Key::F) || TornadoButton::sendTornado)) return;
     if (!state_.tornadoCreated) {
         const bool facingRight = hero_.transform().localScale().x > 0;
-        Tornado::tornadoSpeed = facingRight ? tornadoSpeed : -tornadoSpeed;
+        Tornado::tornadoSpeed = facingRight ? kTornadoSpeed : -kTornadoSpeed;
         if (!tornado.empty()) {
             if (eng::GameObject* t = eng::instantiate(tornado, hero_.transform().position(), 0))
                 t->transform().setLocalScale({facingRight ? 1.0f : -1.0f, 1, 1});
@@ -304,51 +304,51 @@ void HeroMotor::SendTornado() {
 
 eng::Sequence HeroMotor::TornadoDelay() {
     if (anim) anim->setBool("whirling", true);
-    co_await eng::Wait(whirlTime);
+    co_await eng::Wait(kWhirlTime);
     if (anim) anim->setBool("whirling", false);
-    co_await eng::Wait(tornadoCooldown);
+    co_await eng::Wait(kTornadoCooldown);
     state_.tornadoCreated = false;
 }
 
 // --- contacts ----------------------------------------------------------------------
 
-float HeroMotor::Bottom() const { return box_ ? box_->bounds().min.y : hero_.transform().position().y; }
+float HeroMotor::boxBottom() const { return box_ ? box_->bounds().min.y : hero_.transform().position().y; }
 
-float HeroMotor::Top(const eng::Collision& collision) {
+float HeroMotor::topOf(const eng::Collision& collision) {
     if (auto* box = collision.gameObject->getComponent<eng::BoxCollider2D>()) return box->bounds().max.y;
     return collision.collider->bounds().max.y;
 }
 
-void HeroMotor::MakeTrigger(eng::GameObject& other) {
+void HeroMotor::makeTrigger(eng::GameObject& other) {
     if (auto* box = other.getComponent<eng::BoxCollider2D>()) box->setIsTrigger(true);
 }
 
-void HeroMotor::Die() {
+void HeroMotor::die() {
     state_.isDead = true;
     if (anim) anim->setTrigger("death");
 }
 
-void HeroMotor::KillEnemy(eng::GameObject& enemy) {
-    if (controller) controller->KillEnemy(enemy);
+void HeroMotor::killEnemy(eng::GameObject& enemy) {
+    if (controller) controller->killEnemy(enemy);
 }
 
 void HeroMotor::OnCollisionEnter(const eng::Collision& collision) {
     eng::GameObject& other = *collision.gameObject;
     if (other.compareTag("Enemy")) {
         if (slopeSliding) {
-            KillEnemy(other);
-        } else if (FromSide(Bottom(), Top(collision))) {
-            Die();
-            MakeTrigger(other);
+            killEnemy(other);
+        } else if (fromSide(boxBottom(), topOf(collision))) {
+            die();
+            makeTrigger(other);
         }
     }
     if (other.compareTag("DeadlyObject")) {
-        Die();
-        MakeTrigger(other);
+        die();
+        makeTrigger(other);
     }
-    if (other.compareTag("Boss") && FromSide(Bottom(), Top(collision))) Die();
-    if (other.compareTag("WaterEnemy")) Die();
-    if (other.compareTag("Border")) Die();
+    if (other.compareTag("Boss") && fromSide(boxBottom(), topOf(collision))) die();
+    if (other.compareTag("WaterEnemy")) die();
+    if (other.compareTag("Border")) die();
 }
 
 void HeroMotor::OnTriggerEnter(eng::Collider2D& other) {
@@ -369,7 +369,7 @@ void HeroMotor::OnTriggerExit(eng::Collider2D& other) {
     if (other.gameObject()->compareTag("Water")) {
         // Out of the water with a leap.
         state_.inWater = false;
-        moveSpeed = runSpeed;
+        moveSpeed = kRunSpeed;
         state_.velocity.y = state_.maxJumpVelocity;
     }
 }

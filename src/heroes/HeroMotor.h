@@ -5,7 +5,7 @@
 // hands it its class-wide state and its profile row, and forwards its steps:
 //
 //   class Lopkin : public eng::Behaviour {
-//       HeroMotor motor{*this, state, heroProfiles::lopkin};
+//       HeroMotor motor{*this, state, heroProfiles::kLopkin};
 //       void Update() override { motor.Update(); }
 //       ...
 //
@@ -39,24 +39,24 @@ struct HeroHooks {
 class HeroMotor {
 public:
     // The jump model, set in code: level data cannot change it.
-    static constexpr float fullJumpHeight = 2.2f;
-    static constexpr float shortJumpHeight = 1.75f;
-    static constexpr float jumpApexTime = 0.5f;
-    static constexpr float runSpeed = 2.5f;
-    static constexpr float swimSpeed = 1.5f;
-    static constexpr float sprintTopSpeed = 7;
-    static constexpr float sprintingAbove = 5;
-    static constexpr float sprintAcceleration = 5;  // per second
-    static constexpr float stickPush = 0.2f;        // joystick travel that counts as a direction
-    static constexpr float stickHalf = 0.5f;        // pulled down this far: slide, and companions do not turn
-    static constexpr float slideDecay = 6;          // per second
-    static constexpr float slideStop = 0.5f;
-    static constexpr float slopeSlideSpeed = 20;
-    static constexpr float slopeSlideDecay = 40;    // per second, once off the slope
-    static constexpr float sideHitMargin = 0.2f;    // how far below a top a touch counts as from the side
-    static constexpr float tornadoSpeed = 5;
-    static constexpr float whirlTime = 0.5f;
-    static constexpr float tornadoCooldown = 2;     // after the whirl
+    static constexpr float kFullJumpHeight = 2.2f;
+    static constexpr float kShortJumpHeight = 1.75f;
+    static constexpr float kJumpApexTime = 0.5f;
+    static constexpr float kRunSpeed = 2.5f;
+    static constexpr float kSwimSpeed = 1.5f;
+    static constexpr float kSprintTopSpeed = 7;
+    static constexpr float kSprintingAbove = 5;
+    static constexpr float kSprintAcceleration = 5;  // per second
+    static constexpr float kStickPush = 0.2f;        // joystick travel that counts as a direction
+    static constexpr float kStickHalf = 0.5f;        // pulled down this far: slide, and companions do not turn
+    static constexpr float kSlideDecay = 6;          // per second
+    static constexpr float kSlideStop = 0.5f;
+    static constexpr float kSlopeSlideSpeed = 20;
+    static constexpr float kSlopeSlideDecay = 40;    // per second, once off the slope
+    static constexpr float kSideHitMargin = 0.2f;    // how far below a top a touch counts as from the side
+    static constexpr float kTornadoSpeed = 5;
+    static constexpr float kWhirlTime = 0.5f;
+    static constexpr float kTornadoCooldown = 2;     // after the whirl
 
     HeroMotor(eng::Behaviour& hero, HeroState& state, const HeroProfile& profile);
     HeroMotor(const HeroMotor&) = delete;
@@ -105,21 +105,21 @@ public:
 
     // Pieces a companion's own rules use.
     HeroState& state() { return state_; }
-    bool Grounded() const { return controller && controller->collisions.below; }
-    void Die();
-    void KillEnemy(eng::GameObject& enemy);
+    bool grounded() const { return controller && controller->collisions.below; }
+    void die();
+    void killEnemy(eng::GameObject& enemy);
     // Lowest y of the hero's box collider.
-    float Bottom() const;
+    float boxBottom() const;
     // Highest y of the other object's box collider (or of the touched collider).
-    static float Top(const eng::Collision& collision);
+    static float topOf(const eng::Collision& collision);
     // A touch from the side: the hero's bottom lies more than the margin below the top.
-    static bool FromSide(float heroBottom, float otherTop) { return heroBottom < otherTop - sideHitMargin; }
-    static void MakeTrigger(eng::GameObject& other);
+    static bool fromSide(float heroBottom, float otherTop) { return heroBottom < otherTop - kSideHitMargin; }
+    static void makeTrigger(eng::GameObject& other);
 
     // The spawner's "level starts in water" flag, read once its class has
     // the field; a spawner without it starts on land.
     template <class Spawner>
-    static bool LevelStartsInWater(eng::GameObject& spawner) {
+    static bool levelStartsInWater(eng::GameObject& spawner) {
         if constexpr (requires(Spawner& s) { bool(s.waterStart); }) {
             auto* s = spawner.getComponent<Spawner>();
             return s && s->waterStart;
@@ -129,18 +129,18 @@ public:
     }
 
 private:
-    void ReadInput();
-    void Face();
-    void ExpireJumpRequest();
-    void Jump();
-    void ApplyGravity(float speed, float dt);
-    void Animate();
-    void Slide(float dt);
-    void Sprint(float dt);
-    void SendTornado();
+    void readInput();
+    void face();
+    void expireJumpRequest();
+    void jump();
+    void applyGravity(float speed, float dt);
+    void animate();
+    void slide(float dt);
+    void sprint(float dt);
+    void launchTornado();
     eng::Sequence TornadoDelay();
-    void ShapeCollider(const ColliderShape2D& shape);
-    bool WaterStart() const;
+    void shapeCollider(const ColliderShape2D& shape);
+    bool startsInWater() const;
 
     eng::Behaviour& hero_;
     HeroState& state_;

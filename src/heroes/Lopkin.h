@@ -8,7 +8,7 @@ class Lopkin : public eng::Behaviour {
 public:
     static inline HeroState state;
 
-    HeroMotor motor{*this, state, heroProfiles::lopkin};
+    HeroMotor motor{*this, state, heroProfiles::kLopkin};
 
     static void Fields(eng::FieldList<Lopkin>& f) { HeroMotor::Fields(f, &Lopkin::motor); }
 

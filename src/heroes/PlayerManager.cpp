@@ -37,7 +37,7 @@ void PlayerManager::Fields(eng::FieldList<PlayerManager>& f) {
         .field("getData", &PlayerManager::getData);
 }
 
-std::optional<PlayerManager::HeroTemplate> PlayerManager::ChooseTemplate(const GameData& record) const {
+std::optional<PlayerManager::HeroTemplate> PlayerManager::chooseTemplate(const GameData& record) const {
     if (record.transformNo == kRabbitInPlay) return HeroTemplate{&lopkin, "Lopkin"};
     if (record.transformNo != kCompanionInPlay) return std::nullopt;
     switch (record.companionNo) {
@@ -57,22 +57,22 @@ void PlayerManager::Start() {
 
     std::optional<GameData> record = SaveData::LoadGame();
     if (!record) return;
-    if (std::optional<HeroTemplate> hero = ChooseTemplate(*record))
-        Spawn(*hero, reverse ? kFacingLeft : kFacingRight);
+    if (std::optional<HeroTemplate> hero = chooseTemplate(*record))
+        spawn(*hero, reverse ? kFacingLeft : kFacingRight);
 }
 
 void PlayerManager::Update() {
     joystick = joystickControl;
 
     if (eng::GameObject* player = eng::findWithTag("Player")) {
-        Follow(*player);
-        if (!getData) LoadCounters();
+        follow(*player);
+        if (!getData) loadCounters();
     }
 
-    if (TransformBall::canTransform) SwitchHero();
+    if (TransformBall::canTransform) switchHero();
 }
 
-void PlayerManager::Follow(eng::GameObject& hero) {
+void PlayerManager::follow(eng::GameObject& hero) {
     const eng::Vec3 at = hero.transform().position();
     const std::string& name = hero.name();
     float lift = 0;
@@ -87,7 +87,7 @@ void PlayerManager::Follow(eng::GameObject& hero) {
     transform().setPosition({at.x, at.y + lift, 0});
 }
 
-void PlayerManager::LoadCounters() {
+void PlayerManager::loadCounters() {
     std::optional<GameData> record = SaveData::LoadGame();
     if (!record) return;
     Controller2D::carrotCount = record->carrotCount;
@@ -97,18 +97,18 @@ void PlayerManager::LoadCounters() {
     getData = true;
 }
 
-void PlayerManager::SwitchHero() {
+void PlayerManager::switchHero() {
     if (eng::GameObject* player = eng::findWithTag("Player")) {
         dir = player->transform().localScale();
         eng::destroy(player);
     }
     std::optional<GameData> record = SaveData::LoadGame();
-    std::optional<HeroTemplate> hero = record ? ChooseTemplate(*record) : std::nullopt;
-    if (hero) Spawn(*hero, dir);
+    std::optional<HeroTemplate> hero = record ? chooseTemplate(*record) : std::nullopt;
+    if (hero) spawn(*hero, dir);
     TransformBall::canTransform = false;
 }
 
-eng::GameObject* PlayerManager::Spawn(const HeroTemplate& hero, eng::Vec3 scale) {
+eng::GameObject* PlayerManager::spawn(const HeroTemplate& hero, eng::Vec3 scale) {
     if (hero.prefab->empty()) return nullptr;  // a level without that hero
     eng::GameObject* g = eng::instantiate(*hero.prefab, transform().position(), 0);
     if (!g) return nullptr;

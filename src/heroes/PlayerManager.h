@@ -40,9 +40,9 @@ private:
     };
     // Which template and object name the save record puts in play; none for
     // a record that names no hero.
-    std::optional<HeroTemplate> ChooseTemplate(const GameData& record) const;
-    void Follow(eng::GameObject& hero);
-    void LoadCounters();
-    void SwitchHero();
-    eng::GameObject* Spawn(const HeroTemplate& hero, eng::Vec3 scale);
+    std::optional<HeroTemplate> chooseTemplate(const GameData& record) const;
+    void follow(eng::GameObject& hero);
+    void loadCounters();
+    void switchHero();
+    eng::GameObject* spawn(const HeroTemplate& hero, eng::Vec3 scale);
 };

@@ -4,24 +4,24 @@
 
 void RaycastController::Awake() {
     collider = gameObject()->getComponent<eng::BoxCollider2D>();
-    CalculateRaySpacing();
+    calculateRaySpacing();
 }
 
-eng::Bounds RaycastController::SkinnedBounds() const {
+eng::Bounds RaycastController::skinnedBounds() const {
     if (!collider) return {};
-    return collider->bounds().expanded(-skinWidth);
+    return collider->bounds().expanded(-kSkinWidth);
 }
 
 void RaycastController::UpdateRaycastOrigins() {
-    eng::Bounds b = SkinnedBounds();
+    eng::Bounds b = skinnedBounds();
     raycastOrigins.bottomLeft = {b.min.x, b.min.y};
     raycastOrigins.bottomRight = {b.max.x, b.min.y};
     raycastOrigins.topLeft = {b.min.x, b.max.y};
     raycastOrigins.topRight = {b.max.x, b.max.y};
 }
 
-void RaycastController::CalculateRaySpacing() {
-    eng::Vec2 size = SkinnedBounds().size();
+void RaycastController::calculateRaySpacing() {
+    eng::Vec2 size = skinnedBounds().size();
     horizontalRayCount = std::max(horizontalRayCount, 2);
     verticalRayCount = std::max(verticalRayCount, 2);
     horizontalRaySpacing = size.y / static_cast<float>(horizontalRayCount - 1);

@@ -10,7 +10,7 @@ class RaycastController : public eng::Behaviour {
 public:
     // Rays start this far inside the collider, so a collider resting on a
     // surface still finds it.
-    static constexpr float skinWidth = 0.015f;
+    static constexpr float kSkinWidth = 0.015f;
 
     eng::LayerMask collisionMask;  // solid level geometry
     eng::LayerMask enemyLayer;     // what can be stomped
@@ -27,13 +27,13 @@ public:
     void Awake() override;
 
     void UpdateRaycastOrigins();
-    void CalculateRaySpacing();
+    void calculateRaySpacing();
 
     // The collider's world bounds pulled in by the skin on every side.
-    eng::Bounds SkinnedBounds() const;
+    eng::Bounds skinnedBounds() const;
 
     template <class T>
-    static void BaseFields(eng::FieldList<T>& f) {
+    static void baseFields(eng::FieldList<T>& f) {
         f.template field<eng::LayerMask>("collisionMask", &RaycastController::collisionMask)
             .template field<eng::LayerMask>("enemyLayer", &RaycastController::enemyLayer)
             .template field<int>("horizontalRayCount", &RaycastController::horizontalRayCount)

@@ -1,5 +1,6 @@
 #include "heroes/Tornado.h"
 
+#include "core/Counters.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "heroes/Controller2D.h"
@@ -10,13 +11,13 @@ void Tornado::Awake() {
     if (own == eng::layers::fromName("Tornado") && player >= 0) eng::physics2d::ignoreLayerCollision(own, player);
 
     if (auto* body = gameObject()->getComponent<eng::Rigidbody2D>()) body->setVelocity({tornadoSpeed, 0});
-    eng::destroy(gameObject(), lifetime);
+    eng::destroy(gameObject(), kLifetime);
 }
 
 void Tornado::OnCollisionEnter(const eng::Collision& collision) {
     eng::GameObject& enemy = *collision.gameObject;
     if (!enemy.compareTag("WaterEnemy")) return;
-    Controller2D::score += Controller2D::killScore;
+    core::addClamped(Controller2D::score, Controller2D::kKillScore);
     if (auto* box = enemy.getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
     if (auto* body = enemy.getComponent<eng::Rigidbody2D>()) {
         body->setConstraints(eng::Constraints::None);

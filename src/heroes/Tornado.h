@@ -9,7 +9,7 @@ public:
     // Set by the hero just before it creates a tornado: +5 or -5.
     static inline float tornadoSpeed = 0;
 
-    static constexpr float lifetime = 2;
+    static constexpr float kLifetime = 2;
     static constexpr eng::Vec2 throwForce{100, 150};  // away from the tornado, and up
 
     void Awake() override;

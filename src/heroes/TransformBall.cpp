@@ -18,13 +18,13 @@ void TransformBall::Fields(eng::FieldList<TransformBall>& f) {
 }
 
 void TransformBall::Awake() {
-    SetColliderEnabled(false);
+    setColliderEnabled(false);
     startSequence("Delay", Delay());
 }
 
 eng::Sequence TransformBall::Delay() {
     co_await eng::Wait(kCollectDelay);
-    SetColliderEnabled(true);
+    setColliderEnabled(true);
 }
 
 void TransformBall::Update() {
@@ -46,10 +46,10 @@ void TransformBall::OnTriggerEnter(eng::Collider2D& other) {
 
     canTransform = true;
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(transformClip);
-    SetColliderEnabled(false);
+    setColliderEnabled(false);
     if (auto* animator = gameObject()->getComponent<eng::Animator>()) animator->setTrigger("pop");
 }
 
-void TransformBall::SetColliderEnabled(bool on) {
+void TransformBall::setColliderEnabled(bool on) {
     if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(on);
 }

@@ -18,5 +18,5 @@ public:
 
 private:
     eng::Sequence Delay();
-    void SetColliderEnabled(bool on);
+    void setColliderEnabled(bool on);
 };

@@ -1,5 +1,6 @@
 #include "level/Carrot.h"
 
+#include "core/Counters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,8 +14,8 @@ void Carrot::OnTriggerEnter(eng::Collider2D& other) {
     // Two contacts reported in the same step must not count the carrot twice.
     if (box && !box->enabled()) return;
 
-    Controller2D::carrotCount += 1;
-    Controller2D::score += carrotScore;
+    core::addClamped(Controller2D::carrotCount, 1);
+    core::addClamped(Controller2D::score, kCarrotScore);
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(carrotClip);
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
     if (box) box->setEnabled(false);

@@ -7,7 +7,7 @@
 
 class Carrot : public eng::Behaviour {
 public:
-    static constexpr int carrotScore = 10;
+    static constexpr int kCarrotScore = 10;
 
     eng::AudioClip carrotClip;
 

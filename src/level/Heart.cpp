@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Counters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,19 +14,19 @@ void Heart::Awake() {
     if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
     canFly = true;
     rb = gameObject()->getComponent<eng::Rigidbody2D>();
-    if (rb) rb->setGravityScale(gravity);
+    if (rb) rb->setGravityScale(kGravity);
     ySpeed = 0;
     startSequence("Enable", Enable());
 }
 
 eng::Sequence Heart::Enable() {
-    co_await eng::Wait(untouchable);
+    co_await eng::Wait(kUntouchable);
     if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(true);
 }
 
 void Heart::Update() {
     // Only the hop moves it: whatever pushed it sideways is undone. Between
-    // hops it falls under its own gravity back onto its feet; holding it
+    // hops it falls under its own kGravity back onto its feet; holding it
     // still there instead would let every hop lift it higher, out of reach.
     if (rb) rb->setVelocity({0, ySpeed != 0 ? ySpeed : std::min(rb->velocity().y, 0.0f)});
     if (canFly) {
@@ -35,9 +36,9 @@ void Heart::Update() {
 }
 
 eng::Sequence Heart::CanFly() {
-    co_await eng::Wait(restTime);
-    ySpeed = riseSpeed;
-    co_await eng::Wait(riseTime);
+    co_await eng::Wait(kRestTime);
+    ySpeed = kRiseSpeed;
+    co_await eng::Wait(kRiseTime);
     ySpeed = 0;
     canFly = true;
 }
@@ -49,6 +50,6 @@ void Heart::OnTriggerEnter(eng::Collider2D& other) {
 
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
     if (box) box->setEnabled(false);
-    Controller2D::lifeCount += 1;
+    core::addClamped(Controller2D::lifeCount, 1);
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(lifeUp);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A heart: one more life. It cannot be taken during its first second, and
-// it hops: every cycle it waits, rises, and sinks under a strong gravity.
+// it hops: every cycle it waits, rises, and sinks under a strong kGravity.
 #include "engine/io/Assets.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Behaviour.h"
@@ -8,11 +8,11 @@
 
 class Heart : public eng::Behaviour {
 public:
-    static constexpr float gravity = 4;         // gravity scale of its body
-    static constexpr float untouchable = 1.0f;  // seconds without a collider
-    static constexpr float restTime = 0.3f;
-    static constexpr float riseTime = 0.5f;
-    static constexpr float riseSpeed = 2;
+    static constexpr float kGravity = 4;         // kGravity scale of its body
+    static constexpr float kUntouchable = 1.0f;  // seconds without a collider
+    static constexpr float kRestTime = 0.3f;
+    static constexpr float kRiseTime = 0.5f;
+    static constexpr float kRiseSpeed = 2;
 
     eng::Ref<eng::Rigidbody2D> rb;
     bool canFly = true;

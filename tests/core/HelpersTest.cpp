@@ -19,7 +19,7 @@ TEST_P(RandomWhole, IncludesTheFirstBoundExcludesTheSecond) {
     eng::Random::seed(7);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
-        int v = core::RandomRange(GetParam().from, GetParam().to);
+        int v = core::randomRange(GetParam().from, GetParam().to);
         ASSERT_GE(v, GetParam().lo);
         ASSERT_LE(v, GetParam().hi);
         seen.insert(v);
@@ -35,22 +35,22 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RandomWhole,
 TEST(RandomReal, BothBoundsIncludedInEitherOrder) {
     eng::Random::seed(3);
     for (int i = 0; i < 2000; ++i) {
-        float a = core::RandomRange(0.1f, 0.26f), b = core::RandomRange(2.0f, -2.0f);
+        float a = core::randomRange(0.1f, 0.26f), b = core::randomRange(2.0f, -2.0f);
         ASSERT_GE(a, 0.1f);
         ASSERT_LE(a, 0.26f);
         ASSERT_GE(b, -2.0f);
         ASSERT_LE(b, 2.0f);
     }
-    EXPECT_EQ(core::RandomRange(1.5f, 1.5f), 1.5f);
+    EXPECT_EQ(core::randomRange(1.5f, 1.5f), 1.5f);
 }
 
 TEST(RandomDraws, SameSeedSameNumbers) {
     eng::Random::seed(11);
-    int a = core::RandomRange(0, 1000);
-    float b = core::RandomRange(0.0f, 1.0f);
+    int a = core::randomRange(0, 1000);
+    float b = core::randomRange(0.0f, 1.0f);
     eng::Random::seed(11);
-    EXPECT_EQ(core::RandomRange(0, 1000), a);
-    EXPECT_EQ(core::RandomRange(0.0f, 1.0f), b);
+    EXPECT_EQ(core::randomRange(0, 1000), a);
+    EXPECT_EQ(core::randomRange(0.0f, 1.0f), b);
 }
 
 struct SameCase {
@@ -61,8 +61,8 @@ struct SameCase {
 class SamePosition : public ::testing::TestWithParam<SameCase> {};
 
 TEST_P(SamePosition, SquaredDistanceBelowOneInTenBillion) {
-    EXPECT_EQ(core::SamePosition(GetParam().a, GetParam().b), GetParam().same);
-    EXPECT_EQ(core::SamePosition(GetParam().a.xy(), GetParam().b.xy()), GetParam().same);
+    EXPECT_EQ(core::samePosition(GetParam().a, GetParam().b), GetParam().same);
+    EXPECT_EQ(core::samePosition(GetParam().a.xy(), GetParam().b.xy()), GetParam().same);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, SamePosition,

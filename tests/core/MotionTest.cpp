@@ -8,7 +8,7 @@ TEST(SmoothDamp, ApproachesTargetWithoutOvershoot) {
     float v = 0, x = 0;
     float last = 0;
     for (int i = 0; i < 120; ++i) {
-        x = core::SmoothDamp(x, 2.5f, v, 0.2f, 1.0f / 60);
+        x = core::smoothDamp(x, 2.5f, v, 0.2f, 1.0f / 60);
         EXPECT_GE(x, last);
         EXPECT_LE(x, 2.5f);
         last = x;
@@ -18,20 +18,20 @@ TEST(SmoothDamp, ApproachesTargetWithoutOvershoot) {
 
 TEST(SmoothDamp, GroundedSmoothingReachesRunSpeedWithinAFewFrames) {
     float v = 0, x = 0;
-    for (int i = 0; i < 4; ++i) x = core::SmoothDamp(x, 2.5f, v, 0.01f, 1.0f / 60);
+    for (int i = 0; i < 4; ++i) x = core::smoothDamp(x, 2.5f, v, 0.01f, 1.0f / 60);
     EXPECT_NEAR(x, 2.5f, 1e-3f);
 }
 
 TEST(SmoothDamp, OvershootLandsOnTargetAndStops) {
     float v = 50.0f;  // moving fast toward a target just ahead
-    float x = core::SmoothDamp(0.0f, 0.1f, v, 0.2f, 1.0f / 60);
+    float x = core::smoothDamp(0.0f, 0.1f, v, 0.2f, 1.0f / 60);
     EXPECT_FLOAT_EQ(x, 0.1f);
     EXPECT_FLOAT_EQ(v, 0.0f);
 }
 
 TEST(SmoothDamp, ZeroDtChangesNothing) {
     float v = 1.5f;
-    EXPECT_FLOAT_EQ(core::SmoothDamp(1.0f, 2.0f, v, 0.2f, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(core::smoothDamp(1.0f, 2.0f, v, 0.2f, 0.0f), 1.0f);
     EXPECT_FLOAT_EQ(v, 1.5f);
 }
 
@@ -39,7 +39,7 @@ TEST(MoveTowards, LandsExactlyOnTarget) {
     eng::Vec3 p{0, 0, 0}, t{1, 1, 0};
     int steps = 0;
     while (!eng::approxEqual(p, t)) {
-        p = core::MoveTowards(p, t, 0.1f);
+        p = core::moveTowards(p, t, 0.1f);
         ASSERT_LT(++steps, 100);
     }
     EXPECT_TRUE(p.exactlyEquals(t));
@@ -48,7 +48,7 @@ TEST(MoveTowards, LandsExactlyOnTarget) {
 
 TEST(MoveTowards, ScaleShrinksToZero) {
     eng::Vec3 s{3, 3, 3};
-    s = core::MoveTowards(s, {}, 1.5f);
+    s = core::moveTowards(s, {}, 1.5f);
     EXPECT_NEAR(s.length(), std::sqrt(27.0f) - 1.5f, 1e-5f);
 }
 

@@ -59,29 +59,29 @@ TEST_F(Crabs, JumpingCrabPatrolsJumpsAndBurrowsIntoAWall) {
     EXPECT_GT(rb->velocity().y, 0);
     EXPECT_EQ(crab->speed, 0);
     EXPECT_THAT(State(crab->gameObject()), StartsWith("Jump"));
-    ASSERT_TRUE(RunUntil([&] { return rb->velocity().y < Crab1::drillSpeed; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return rb->velocity().y < Crab1::kDrillSpeed; }, 2));
     frames(1);
     EXPECT_THAT(State(crab->gameObject()), StartsWith("Drill"));
 
     // Landing on the wall: the ground goes, the crab sinks slowly for 1 s.
     ASSERT_TRUE(RunUntil([&] { return !ground->activeSelf(); }, 2));
     const double burrowedAt = Now();
-    EXPECT_FLOAT_EQ(rb->gravityScale(), Crab1::burrowGravity);
+    EXPECT_FLOAT_EQ(rb->gravityScale(), Crab1::kBurrowGravity);
     EXPECT_NEAR(t.position().x, x, 1e-4f);
     ASSERT_TRUE(RunUntil([&] { return rb->gravityScale() == 1; }, 2));
-    EXPECT_NEAR(Now() - burrowedAt, Crab1::burrowTime, 2 * test::kFrame);
+    EXPECT_NEAR(Now() - burrowedAt, Crab1::kBurrowTime, 2 * test::kFrame);
     EXPECT_LT(t.position().y, kCrabHeight - 0.3f);  // it sank into the ground
     frames(2);
     EXPECT_GT(rb->velocity().y, 0);                  // and is pushed out
 
     // 0.5 s later the ground is back and the crab walks again.
     ASSERT_TRUE(RunUntil([&] { return ground->activeSelf(); }, 1));
-    EXPECT_NEAR(Now() - burrowedAt, Crab1::burrowTime + Crab1::climbTime, 2 * test::kFrame);
+    EXPECT_NEAR(Now() - burrowedAt, Crab1::kBurrowTime + Crab1::kClimbTime, 2 * test::kFrame);
     EXPECT_TRUE(crab->canMove);
     EXPECT_FALSE(crab->canCollide);
     frames(1);
     EXPECT_FALSE(crab->canJump);  // the next jump is scheduled
-    EXPECT_EQ(crab->speed, Crab1::walkSpeed);
+    EXPECT_EQ(crab->speed, Crab1::kWalkSpeed);
 }
 
 TEST_F(Crabs, JumpingCrabStandsStillAfterLandingOnAnythingButAWall) {
@@ -157,11 +157,11 @@ TEST_F(ShellCrab, ThrowsOneShellAtTheHeroInItsSightLineAndSpeedsUp) {
         EXPECT_EQ(State(crab->gameObject()), "Throw");
 
         Seconds(0.15f);
-        EXPECT_EQ(crab->speed, Crab2::angrySpeed);
+        EXPECT_EQ(crab->speed, Crab2::kAngrySpeed);
         EXPECT_EQ(State(crab->gameObject()), "Scuttle");
         const float x = crab->transform().position().x;
         Seconds(0.25f);
-        EXPECT_NEAR(std::abs(crab->transform().position().x - x), Crab2::angrySpeed * 0.25f, 0.06f);
+        EXPECT_NEAR(std::abs(crab->transform().position().x - x), Crab2::kAngrySpeed * 0.25f, 0.06f);
 
         // The hero in sight again: no second shell, ever.
         hero->transform().setPosition(crab->transform().position() + eng::Vec3(c.left ? -1.0f : 1.0f, 0, 0));
@@ -191,7 +191,7 @@ TEST_F(ShellCrab, SeesOnlyAlongItsWayAndOnlyThreeUnitsFar) {
         }
         EXPECT_FALSE(crab->playerFound);
         EXPECT_EQ(Shells(), 0);
-        EXPECT_EQ(crab->speed, Crab2::walkSpeed);
+        EXPECT_EQ(crab->speed, Crab2::kWalkSpeed);
     }
 }
 
@@ -209,8 +209,8 @@ TEST_F(ShellCrab, AShellHasNoColliderForItsFirstMomentsAndFliesStraightOn) {
 
         const float sign = left ? -1.0f : 1.0f;
         EXPECT_EQ(shell->transform().localScale().x, sign);
-        EXPECT_FLOAT_EQ(Get<eng::Rigidbody2D>(shell)->velocity().x, sign * CrabShell::flightSpeed);
-        EXPECT_NEAR(shell->transform().position().x, sign * CrabShell::flightSpeed * 0.44f, 0.12f);
+        EXPECT_FLOAT_EQ(Get<eng::Rigidbody2D>(shell)->velocity().x, sign * CrabShell::kFlightSpeed);
+        EXPECT_NEAR(shell->transform().position().x, sign * CrabShell::kFlightSpeed * 0.44f, 0.12f);
         EXPECT_NEAR(shell->transform().position().y, 1, 1e-4f);
     }
 }

@@ -37,7 +37,7 @@ TEST_F(Guards, ThrowsOnceAtAHeroWhileWalkingLeft) {
     EXPECT_LT(Named("Baton")->transform().position().x, x - 0.6f);
     EXPECT_GT(Named("Baton")->transform().position().y, 0.8f);
     Seconds(0.1f);
-    EXPECT_EQ(guard->speed, Guard::walkSpeed);
+    EXPECT_EQ(guard->speed, Guard::kWalkSpeed);
 
     // The hero stays near through a whole round: no second baton.
     for (int i = 0; i < 300; ++i) {
@@ -69,7 +69,7 @@ TEST_F(Guards, AGuardThatMeetsTheHeroWalkingRightThrowsWhenItTurns) {
     ASSERT_GE(firstLeftFrame, 0);
     // Thrown on its first frame walking left, one step from where it turned.
     EXPECT_FLOAT_EQ(t.localScale().x, 1);
-    EXPECT_NEAR(t.position().x, 1.5f - Guard::walkSpeed * test::kFrame, 1e-4f);
+    EXPECT_NEAR(t.position().x, 1.5f - Guard::kWalkSpeed * test::kFrame, 1e-4f);
     EXPECT_TRUE(guard->playerFound);
 }
 
@@ -78,10 +78,10 @@ TEST_F(Guards, TheBatonIsPushedUpAndLeftOnce) {
     auto* rb = Get<eng::Rigidbody2D>(baton);
     frames(2);  // one physics step
     // Δv = F × 0.02 / mass, less the step's gravity.
-    EXPECT_NEAR(rb->velocity().x, Baton::throwX * eng::Time::fixedDeltaTime, 1e-3f);
-    EXPECT_NEAR(rb->velocity().y, Baton::throwY * eng::Time::fixedDeltaTime - 9.81f * eng::Time::fixedDeltaTime, 1e-3f);
+    EXPECT_NEAR(rb->velocity().x, Baton::kThrowX * eng::Time::kFixedDeltaTime, 1e-3f);
+    EXPECT_NEAR(rb->velocity().y, Baton::kThrowY * eng::Time::kFixedDeltaTime - 9.81f * eng::Time::kFixedDeltaTime, 1e-3f);
     Seconds(0.2f);
-    EXPECT_NEAR(rb->velocity().x, Baton::throwX * eng::Time::fixedDeltaTime, 1e-3f);  // no second push
+    EXPECT_NEAR(rb->velocity().x, Baton::kThrowX * eng::Time::kFixedDeltaTime, 1e-3f);  // no second push
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(Rollers, HedgehogRollsItsWaypointsAndRestsAtTheFifth) {
     Seconds(0.5f);
     EXPECT_LT(t.position().x, 5);
     EXPECT_EQ(h->current, 0);
-    EXPECT_EQ(h->speed, Hedgehog::rollSpeed);
+    EXPECT_EQ(h->speed, Hedgehog::kRollSpeed);
     EXPECT_TRUE(Rolling(h));
     EXPECT_EQ(State(h->gameObject()), "Roll");
 }
@@ -96,18 +96,18 @@ TEST_F(Rollers, PumpkinWakesAtSevenAndHurriesWithinFive) {
     const float x0 = t.position().x;
     Seconds(0.4f);
     EXPECT_FALSE(p->playerFound);
-    EXPECT_NEAR(x0 - t.position().x, Pumpkin::slowSpeed * 0.4f / std::sqrt(2.0f), 0.01f);
+    EXPECT_NEAR(x0 - t.position().x, Pumpkin::kSlowSpeed * 0.4f / std::sqrt(2.0f), 0.01f);
     EXPECT_EQ(State(g), "Hop");
 
     // Within 5: 1.5 along the diagonal, and "rolling".
     hero->transform().setPosition({4, 0});
     frames(2);
     EXPECT_TRUE(p->playerFound);
-    EXPECT_FLOAT_EQ(p->speed, Pumpkin::fastSpeed);
+    EXPECT_FLOAT_EQ(p->speed, Pumpkin::kFastSpeed);
     for (int i = 0; i < 6; ++i) {
         const eng::Vec3 from = t.position();
         frames(1);
-        EXPECT_NEAR(eng::distance(from, t.position()), Pumpkin::fastSpeed * test::kFrame, 1e-4f);
+        EXPECT_NEAR(eng::distance(from, t.position()), Pumpkin::kFastSpeed * test::kFrame, 1e-4f);
     }
     EXPECT_EQ(State(g), "Roll");
 
@@ -116,7 +116,7 @@ TEST_F(Rollers, PumpkinWakesAtSevenAndHurriesWithinFive) {
     frames(2);
     const float x1 = t.position().x;
     Seconds(2);
-    EXPECT_NEAR(x1 - t.position().x, Pumpkin::slowSpeed * 2 / std::sqrt(2.0f), 0.02f);
+    EXPECT_NEAR(x1 - t.position().x, Pumpkin::kSlowSpeed * 2 / std::sqrt(2.0f), 0.02f);
     EXPECT_EQ(State(g), "Hop");
 }
 

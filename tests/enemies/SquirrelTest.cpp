@@ -16,7 +16,7 @@ TEST_F(Squirrels, EachLegTurnsItAndTheLegHomeKeepsTheLastTurn) {
     const std::vector<eng::Vec3> loop = {{2, 0}, {0, 0}, {0, -1}, {2, -1}, {2, -1}, {3, 0}};
     const std::map<int, float> turn = {{1, 0}, {2, 90}, {3, 180}, {4, 180}, {5, -90}, {0, -90}};
     Squirrel* s = Place<Squirrel>("Squirrel", loop[0], [&](Squirrel& q) { q.target = loop; });
-    EXPECT_EQ(s->speed, Squirrel::runSpeed);
+    EXPECT_EQ(s->speed, Squirrel::kRunSpeed);
 
     std::map<int, int> framesOnLeg;
     bool lapped = false;
@@ -34,7 +34,7 @@ TEST_F(Squirrels, EachLegTurnsItAndTheLegHomeKeepsTheLastTurn) {
 TEST_F(Squirrels, RunsAtItsSpeed) {
     Squirrel* s = Place<Squirrel>("Squirrel", {0, 0}, [](Squirrel& q) { q.target = {{0, 0}, {-10, 0}}; });
     Seconds(1);
-    EXPECT_NEAR(s->transform().position().x, -Squirrel::runSpeed * (1 - test::kFrame), 1e-3f);
+    EXPECT_NEAR(s->transform().position().x, -Squirrel::kRunSpeed * (1 - test::kFrame), 1e-3f);
 }
 
 }  // namespace

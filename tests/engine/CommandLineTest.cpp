@@ -83,8 +83,10 @@ TEST_F(CommandLine, MistakesNameTheOption) {
         {{"--seed", "-1"}, "--seed needs a whole number from 0, not \"-1\""},
         {{"--seed", "12abc"}, "--seed needs a whole number"},
         {{"--frames", "0"}, "--frames needs a whole number above 0"},
-        {{"--seconds", "soon"}, "--seconds needs a number of seconds above 0, not \"soon\""},
+        {{"--seconds", "soon"}, "--seconds needs a number of seconds above 0 and at most 31536000 (a year), not \"soon\""},
         {{"--seconds", "nan"}, "--seconds needs a number"},
+        {{"--seconds", "1e308"}, "--seconds needs a number of seconds above 0 and at most"},
+        {{"--seconds", "1e19"}, "--seconds needs a number of seconds above 0 and at most"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--scene", "A", "--scene", "B"}, "option --scene is given twice"},
         {{"--scene", "A", "--scene-file", "b.tmj"}, "use --scene or --scene-file, not both"},
@@ -113,6 +115,24 @@ TEST_F(CommandLine, TheLauncherExitsWithTwoAndSaysWhy) {
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("/nonexistent/in.txt"), std::string::npos) << err;
 
+    // What is there is named for what it is, not called missing.
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } notFiles[] = {
+        {{"--headless", "--scene-file", "/tmp"}, "--scene-file \"/tmp\": is a folder, not a file"},
+        {{"--headless", "--scene-file", "/dev/null"}, "--scene-file \"/dev/null\": is not a regular file"},
+        {{"--headless", "--scene-file", "/nonexistent.tmj"}, "--scene-file \"/nonexistent.tmj\": no such file"},
+        {{"--headless", "--input", "/tmp"}, "input script \"/tmp\" is a folder"},
+        {{"--headless", "--input", "/dev/zero"}, "input script \"/dev/zero\" is not a regular file"},
+    };
+    for (const auto& c : notFiles) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(eng::launch(c.args, noScenes), eng::kExitUsage);
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+
     testing::internal::CaptureStdout();
     EXPECT_EQ(eng::launch({"--help"}, noScenes), eng::kExitOk);
     std::string out = testing::internal::GetCapturedStdout();
@@ -137,9 +157,9 @@ TEST(InputScript, EventsInTimeOrderWithCommentsAndBlankLines) {
     auto s = eng::InputScript::parse(
         "# warm-up\n"
         "\n"
-        "1.5 release Right   # stop\r\n"
         "0.5 press Right\n"
         "0.5 tap Space\n"
+        "1.5 release Right   # stop\r\n"
         "2 touch Jump Button down\n"
         "2.25 touch Jump Button up\n"
         "3 joystick -1 0.5\n",
@@ -151,7 +171,7 @@ TEST(InputScript, EventsInTimeOrderWithCommentsAndBlankLines) {
     EXPECT_EQ(e[1].verb, eng::ScriptEvent::Verb::Tap);
     EXPECT_EQ(e[1].key, eng::Key::Space);
     EXPECT_EQ(e[2].verb, eng::ScriptEvent::Verb::Release);
-    EXPECT_EQ(s.where(e[2]), "walk.txt:3");
+    EXPECT_EQ(s.where(e[2]), "walk.txt:5");
     EXPECT_EQ(e[3].object, "Jump Button");
     EXPECT_TRUE(e[3].down);
     EXPECT_FALSE(e[4].down);
@@ -178,6 +198,7 @@ TEST(InputScript, MalformedLinesAreNamedByFileAndLine) {
         {"1 joystick 0", "walk.txt:1: joystick needs X and Y"},
         {"1 touch Jump up", "walk.txt:1: \"Jump\" is not touched"},
         {"1 touch Jump down\n2 touch Jump down", "walk.txt:2: \"Jump\" is touched already (line 1)"},
+        {"1 press Left\n# back in time\n0.5 release Left", "walk.txt:3: the time 0.5 is before the time of line 1"},
     };
     for (const Case& c : cases) {
         std::string err = scriptError(c.text);

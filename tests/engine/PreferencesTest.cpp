@@ -1,6 +1,9 @@
 // The preferences store and the data folder's atomic writes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -217,3 +220,40 @@ TEST(DataFiles, TheDataFolderIsCreatedWhenMissing) {
 }
 
 }  // namespace
+
+// A write cut short by a kill leaves its temporary file; the next start
+// clears those of processes that are gone, and nothing else.
+TEST(DataFiles, StaleTemporaryFilesAreRemovedAtStart) {
+    test::ScratchDir dir;
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());  // still running: its write may be under way
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {"save.vtq", false},
+        {"preferences.json", false},
+        {"save.vtq.tmp-" + dead + "-0", true},
+        {"preferences.json.tmp-" + dead + "-17", true},
+        {"save.vtq.tmp-" + alive + "-2", false},
+        {"save.vtq.damaged-20261225-101010", false},
+        {"preferences.json.damaged-20261225-101010-2", false},
+        {"notes.tmp-later", false},
+        {"save.vtq.tmp-" + dead + "-", false},
+    };
+    for (const auto& f : files) ASSERT_TRUE(eng::writeFileAtomic(dir.file(f.name), "x"));
+    std::filesystem::create_directory(dir.file("folder.tmp-" + dead + "-1"));
+
+    int heard = 0;  // a removal is a change a browser's storage must hear of; none is not
+    eng::setDataFolderListener([&] { ++heard; });
+    EXPECT_EQ(eng::removeStaleTemporaries(eng::dataDir()), 2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(eng::removeStaleTemporaries(eng::dataDir()), 0);
+    EXPECT_EQ(heard, 1);
+    eng::setDataFolderListener(nullptr);
+    for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(dir.file(f.name)), !f.removed) << f.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.tmp-" + dead + "-1")));
+}

@@ -175,7 +175,7 @@ TEST_F(Runner, QuittingEndsTheRun) {
 }
 
 TEST_F(Runner, APausedGameStillGetsItsInput) {
-    auto trace = run("Frozen", "0.5 tap Space\n0.1 press Right\n");
+    auto trace = run("Frozen", "0.1 press Right\n0.5 tap Space\n");
     ASSERT_EQ(trace.size(), 30u);
     EXPECT_EQ(trace[28]["values"]["Walker.jumps"], 0);
     EXPECT_EQ(trace[29]["values"]["Walker.jumps"], 1);

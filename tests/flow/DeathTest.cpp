@@ -1,5 +1,7 @@
 // A death: the screen closes on the dead hero, a life is taken and saved,
 // and the level starts again or the game is over. It wins over a clear.
+#include <limits>
+
 #include "engine/physics/Physics.h"
 #include "flow/DeathManager.h"
 #include "heroes/Lopkin.h"
@@ -41,7 +43,11 @@ TEST_F(Death, ALifeIsTakenThenTheLevelRestartsOrTheGameIsOver) {
         int lives;
         int savedLives;
         const char* next;
-    } cases[] = {{3, 2, "2-3"}, {2, 1, "2-3"}, {1, 0, "GameOver"}};
+    } cases[] = {{3, 2, "2-3"},
+                 {2, 1, "2-3"},
+                 {1, 0, "GameOver"},
+                 // a save file may hold any value: the count stops at the limit
+                 {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), "GameOver"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lives);
         const Values saved = {0, 2, 3, 1, 1, 5, c.lives, 300};

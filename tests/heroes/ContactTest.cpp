@@ -67,7 +67,7 @@ struct SideCase {
 class FromSide : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(FromSide, StrictlyMoreThanAFifthBelowTheTop) {
-    EXPECT_EQ(HeroMotor::FromSide(GetParam().bottom, GetParam().top), GetParam().side);
+    EXPECT_EQ(HeroMotor::fromSide(GetParam().bottom, GetParam().top), GetParam().side);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, FromSide,
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, FromSide,
                                            SideCase{-3.0f, -2.8f, false}, SideCase{0, 5, true}));
 
 TEST_F(Contact, ExactlyAFifthBelowTheTopSurvives) {
-    EXPECT_EQ(1.2f - HeroMotor::sideHitMargin, 1.0f);  // the table's first row is exact
+    EXPECT_EQ(1.2f - HeroMotor::kSideHitMargin, 1.0f);  // the table's first row is exact
 }
 
 TEST_F(Contact, ADeadHeroIgnoresInputButFalls) {
@@ -112,7 +112,7 @@ TEST_F(Contact, FirstCreationStepResetsTheClassState) {
     Direction::dirUp = true;
 
     eng::GameObject* g = scene().createObject("Lopkin");
-    AddHeroParts(g, heroProfiles::lopkin);
+    AddHeroParts(g, heroProfiles::kLopkin);
     auto* hero = g->addComponent<Lopkin>();
     scene().activate(g);  // the first creation step runs here
 
@@ -142,10 +142,10 @@ TEST_F(Contact, TheSpawnersWaterFlagIsReadWhenItHasOne) {
     auto* flagged = pm->addComponent<SpawnerWithFlag>();
     pm->addComponent<SpawnerWithout>();
     scene().activate(pm);
-    EXPECT_FALSE(HeroMotor::LevelStartsInWater<SpawnerWithFlag>(*pm));
+    EXPECT_FALSE(HeroMotor::levelStartsInWater<SpawnerWithFlag>(*pm));
     flagged->waterStart = true;
-    EXPECT_TRUE(HeroMotor::LevelStartsInWater<SpawnerWithFlag>(*pm));
-    EXPECT_FALSE(HeroMotor::LevelStartsInWater<SpawnerWithout>(*pm));
+    EXPECT_TRUE(HeroMotor::levelStartsInWater<SpawnerWithFlag>(*pm));
+    EXPECT_FALSE(HeroMotor::levelStartsInWater<SpawnerWithout>(*pm));
 }
 
 }  // namespace

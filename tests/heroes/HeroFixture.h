@@ -64,7 +64,7 @@ inline void ResetClassValues() {
 // A hero with the shared motor and any hero's row of differences.
 struct ProfiledHero : eng::Behaviour {
     static inline HeroState state;
-    static inline const HeroProfile* profile = &heroProfiles::lopkin;
+    static inline const HeroProfile* profile = &heroProfiles::kLopkin;
     HeroMotor motor{*this, state, *profile};
     void Awake() override { motor.Awake(); }
     void Start() override { motor.Start(); }
@@ -149,7 +149,7 @@ protected:
         eng::GameObject* g = scene().createObject("Lopkin");
         g->setTag("Player");
         g->setLayer(eng::layers::fromName("Player"));
-        AddHeroParts(g, heroProfiles::lopkin);
+        AddHeroParts(g, heroProfiles::kLopkin);
         auto* hero = g->addComponent<Lopkin>();
         hero->motor.tornado = {"Tornado"};
         PlaceFeet(g, feet);

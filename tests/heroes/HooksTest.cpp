@@ -8,7 +8,7 @@ using Hooks = test::HeroTest;
 
 TEST_F(Hooks, AbilityStepsRunAfterTheMoveInOrder) {
     Ground(-5, 5);
-    test::ProfiledHero* hero = Hero(heroProfiles::mewsel);
+    test::ProfiledHero* hero = Hero(heroProfiles::kMewsel);
     std::vector<std::string> calls;
     float yAtAnimate = 0;
     hero->motor.hooks.animate = [&] {
@@ -30,7 +30,7 @@ TEST_F(Hooks, AbilityStepsRunAfterTheMoveInOrder) {
 
 TEST_F(Hooks, JumpRequestedRunsBeforeTheOrdinaryJump) {
     Ground(-5, 5);
-    test::ProfiledHero* hero = Hero(heroProfiles::mewsel);
+    test::ProfiledHero* hero = Hero(heroProfiles::kMewsel);
     float seen = -1;
     hero->motor.hooks.jumpRequested = [&] { seen = test::ProfiledHero::state.velocity.y; };
     JumpButton::scaleJump = true;
@@ -48,7 +48,7 @@ class KeepRequest : public Hooks, public ::testing::WithParamInterface<KeepCase>
 
 TEST_P(KeepRequest, AHeldRequestSurvivesTheFallOnlyWhileTheAbilityKeepsIt) {
     Ground(-5, 5);
-    test::ProfiledHero* hero = Hero(heroProfiles::mewsel, {0, 3});
+    test::ProfiledHero* hero = Hero(heroProfiles::kMewsel, {0, 3});
     hero->motor.hooks.keepJumpRequest = [&] { return GetParam().keep; };
     JumpButton::scaleJump = true;
     JumpButton::canJump = false;

@@ -50,12 +50,12 @@ TEST_P(Sprint, OnlyTheOnScreenToggleSprints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, Sprint,
-    ::testing::Values(SprintCase{"Toggle", &heroProfiles::lopkin, false, true, 7, true},
-                      SprintCase{"ShiftAlone", &heroProfiles::lopkin, true, false, 2.5f, false},
-                      SprintCase{"ShiftAndToggle", &heroProfiles::lopkin, true, true, 7, true},
-                      SprintCase{"Neither", &heroProfiles::lopkin, false, false, 2.5f, false},
-                      SprintCase{"DuckToggle", &heroProfiles::quadle, false, true, 7, true},
-                      SprintCase{"DevilNeverSprints", &heroProfiles::whirlan, true, true, 2.5f, false}),
+    ::testing::Values(SprintCase{"Toggle", &heroProfiles::kLopkin, false, true, 7, true},
+                      SprintCase{"ShiftAlone", &heroProfiles::kLopkin, true, false, 2.5f, false},
+                      SprintCase{"ShiftAndToggle", &heroProfiles::kLopkin, true, true, 7, true},
+                      SprintCase{"Neither", &heroProfiles::kLopkin, false, false, 2.5f, false},
+                      SprintCase{"DuckToggle", &heroProfiles::kQuadle, false, true, 7, true},
+                      SprintCase{"DevilNeverSprints", &heroProfiles::kWhirlan, true, true, 2.5f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Running, SprintRampsPastFiveAndSurvivesAJump) {
@@ -88,7 +88,7 @@ class StickInput : public ProfiledRun, public ::testing::WithParamInterface<Stic
 
 TEST_P(StickInput, JoystickPastAFifthIsAFullPush) {
     Ground(-10, 10);
-    test::ProfiledHero* hero = Hero(heroProfiles::lopkin, {0, 0});
+    test::ProfiledHero* hero = Hero(heroProfiles::kLopkin, {0, 0});
     Stick(GetParam().x, GetParam().y);
     Step();
     EXPECT_EQ(hero->motor.input.x, GetParam().input.x);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StickInput,
 
 TEST_F(ProfiledRun, ArrowsCountAsInput) {
     Ground(-10, 10);
-    test::ProfiledHero* hero = Hero(heroProfiles::lopkin);
+    test::ProfiledHero* hero = Hero(heroProfiles::kLopkin);
     Direction::dirLeft = true;
     Press(Key::Right);  // the arrows and the stick override the keyboard
     Step();
@@ -136,15 +136,15 @@ TEST_P(Facing, EachHeroTurnsByItsOwnRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, Facing,
-    ::testing::Values(FacingCase{"RabbitKey", &heroProfiles::lopkin, Key::Left, {}, false, -1},
-                      FacingCase{"RabbitStickDown", &heroProfiles::lopkin, Key::Count, {-1, -0.6f}, false, -1},
-                      FacingCase{"DuckKey", &heroProfiles::quadle, Key::Left, {}, false, -1},
-                      FacingCase{"DuckStickDown", &heroProfiles::quadle, Key::Count, {-1, -0.6f}, false, 1},
-                      FacingCase{"DuckStickHalfDown", &heroProfiles::quadle, Key::Count, {-1, -0.4f}, false, -1},
-                      FacingCase{"DevilStickDown", &heroProfiles::whirlan, Key::Count, {-1, -0.6f}, false, 1},
-                      FacingCase{"CatKey", &heroProfiles::mewsel, Key::Left, {}, false, 1},
-                      FacingCase{"CatStick", &heroProfiles::mewsel, Key::Count, {-1, 0}, false, 1},
-                      FacingCase{"CatArrow", &heroProfiles::mewsel, Key::Count, {}, true, -1}),
+    ::testing::Values(FacingCase{"RabbitKey", &heroProfiles::kLopkin, Key::Left, {}, false, -1},
+                      FacingCase{"RabbitStickDown", &heroProfiles::kLopkin, Key::Count, {-1, -0.6f}, false, -1},
+                      FacingCase{"DuckKey", &heroProfiles::kQuadle, Key::Left, {}, false, -1},
+                      FacingCase{"DuckStickDown", &heroProfiles::kQuadle, Key::Count, {-1, -0.6f}, false, 1},
+                      FacingCase{"DuckStickHalfDown", &heroProfiles::kQuadle, Key::Count, {-1, -0.4f}, false, -1},
+                      FacingCase{"DevilStickDown", &heroProfiles::kWhirlan, Key::Count, {-1, -0.6f}, false, 1},
+                      FacingCase{"CatKey", &heroProfiles::kMewsel, Key::Left, {}, false, 1},
+                      FacingCase{"CatStick", &heroProfiles::kMewsel, Key::Count, {-1, 0}, false, 1},
+                      FacingCase{"CatArrow", &heroProfiles::kMewsel, Key::Count, {}, true, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,8 +16,8 @@ TEST_F(Slide, DownAtAStandstillLowersTheHeroWithoutMovingIt) {
     Press(Key::S);
     Steps(30);
     EXPECT_TRUE(hero->motor.sliding);
-    EXPECT_EQ(box->size(), heroProfiles::lopkin.sliding.size);
-    EXPECT_EQ(box->offset(), heroProfiles::lopkin.sliding.offset);
+    EXPECT_EQ(box->size(), heroProfiles::kLopkin.sliding.size);
+    EXPECT_EQ(box->offset(), heroProfiles::kLopkin.sliding.offset);
     EXPECT_FLOAT_EQ(Position(hero).x, x);
     EXPECT_NEAR(Bottom(hero), 0, 1e-4f);  // the low box still stands on the ground
     EXPECT_TRUE(hero->gameObject()->getComponent<eng::Animator>()->getBool("sliding"));
@@ -25,8 +25,8 @@ TEST_F(Slide, DownAtAStandstillLowersTheHeroWithoutMovingIt) {
     Release(Key::S);
     Step();
     EXPECT_FALSE(hero->motor.sliding);
-    EXPECT_EQ(box->size(), heroProfiles::lopkin.standing.size);
-    EXPECT_EQ(box->offset(), heroProfiles::lopkin.standing.offset);
+    EXPECT_EQ(box->size(), heroProfiles::kLopkin.standing.size);
+    EXPECT_EQ(box->offset(), heroProfiles::kLopkin.standing.offset);
 }
 
 struct RunSlideCase {

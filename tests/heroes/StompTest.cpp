@@ -1,6 +1,7 @@
 // What the controller does below the hero (stomps, boss hits, balloons) and
 // the counters it keeps (carrots to lives, keys).
 #include <cmath>
+#include <limits>
 
 #include "tests/heroes/HeroFixture.h"
 
@@ -66,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StompCase{"EnemyOffTheEnemyLayers", "Enemy", "Default", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Stomp, TheScoreStopsAtItsLimit) {
+    Ground(-5, 5);
+    eng::Ref<eng::GameObject> enemy = Target("Enemy", "Enemy", {0, 0.25f});
+    Rabbit({0, 1.2f});
+    Controller2D::score = std::numeric_limits<int>::max() - 10;
+    for (int frame = 0; frame < 40 && enemy->getComponent<eng::BoxCollider2D>()->enabled(); ++frame) Step();
+    EXPECT_FALSE(enemy->getComponent<eng::BoxCollider2D>()->enabled());
+    EXPECT_EQ(Controller2D::score, std::numeric_limits<int>::max());
+}
+
 TEST_F(Stomp, NothingWhileAnyHeroIsDead) {
     Ground(-5, 5);
     eng::GameObject* enemy = Target("Enemy", "Enemy", {0, 0.25f});
@@ -97,8 +108,8 @@ TEST_P(LandingLevel, EnemiesWithinTheSkinBossesStrictlyAbove) {
     scene().activate(g);
     // Level means exactly level: step through nearby heights until bottom +
     // skin lands on the top.
-    float y = 1.5f + GetParam().gap - RaycastController::skinWidth;
-    auto gap = [&] { return box->bounds().min.y + RaycastController::skinWidth - 1.0f; };
+    float y = 1.5f + GetParam().gap - RaycastController::kSkinWidth;
+    auto gap = [&] { return box->bounds().min.y + RaycastController::kSkinWidth - 1.0f; };
     g->transform().setPosition({0, y});
     for (int i = 0; i < 8 && GetParam().gap == 0 && gap() != 0; ++i) {
         y = std::nextafter(y, gap() < 0 ? 10.0f : -10.0f);

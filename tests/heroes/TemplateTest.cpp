@@ -33,8 +33,8 @@ TEST_F(Template, RabbitIsBuiltAsTheHeroInPlay) {
     EXPECT_EQ(c->horizontalRayCount, 4);
 
     auto* box = g->getComponent<eng::BoxCollider2D>();
-    EXPECT_EQ(box->size(), heroProfiles::lopkin.standing.size);
-    EXPECT_EQ(box->offset(), heroProfiles::lopkin.standing.offset);
+    EXPECT_EQ(box->size(), heroProfiles::kLopkin.standing.size);
+    EXPECT_EQ(box->offset(), heroProfiles::kLopkin.standing.offset);
     EXPECT_FALSE(box->isTrigger());
     auto* body = g->getComponent<eng::Rigidbody2D>();
     EXPECT_TRUE(body->isKinematic());

@@ -63,11 +63,11 @@ TEST_P(Swim, SwimsAtAboutRunningSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, Swim,
-    ::testing::Values(SwimCase{"RabbitStill", &heroProfiles::lopkin, Key::Count, kGravityStep, 1.5f},
-                      SwimCase{"RabbitUp", &heroProfiles::lopkin, Key::Up, 1.5f + kGravityStep, 1.5f},
-                      SwimCase{"RabbitDown", &heroProfiles::lopkin, Key::Down, -1.5f + kGravityStep, 1.5f},
-                      SwimCase{"DuckFloats", &heroProfiles::quadle, Key::Count, 0, 2.5f},
-                      SwimCase{"DuckUp", &heroProfiles::quadle, Key::Up, 2.5f, 2.5f}),
+    ::testing::Values(SwimCase{"RabbitStill", &heroProfiles::kLopkin, Key::Count, kGravityStep, 1.5f},
+                      SwimCase{"RabbitUp", &heroProfiles::kLopkin, Key::Up, 1.5f + kGravityStep, 1.5f},
+                      SwimCase{"RabbitDown", &heroProfiles::kLopkin, Key::Down, -1.5f + kGravityStep, 1.5f},
+                      SwimCase{"DuckFloats", &heroProfiles::kQuadle, Key::Count, 0, 2.5f},
+                      SwimCase{"DuckUp", &heroProfiles::kQuadle, Key::Up, 2.5f, 2.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pool, LeavingTheWaterLeapsOut) {
@@ -128,7 +128,7 @@ TEST_P(SendTornado, RunsAheadTheWayTheHeroFaces) {
     const float x0 = t->transform().position().x;
     const long steps0 = eng::physicsOf(scene()).stepCount();
     Steps(5);
-    const float travelled = 5 * eng::Time::fixedDeltaTime * static_cast<float>(eng::physicsOf(scene()).stepCount() - steps0);
+    const float travelled = 5 * eng::Time::kFixedDeltaTime * static_cast<float>(eng::physicsOf(scene()).stepCount() - steps0);
     EXPECT_NEAR(t->transform().position().x - x0, travelled * GetParam().facing, 1e-3f);
     EXPECT_NEAR(t->transform().position().y, Position(hero).y, 1e-4f);
     eng::Vec2 v = t->getComponent<eng::Rigidbody2D>()->velocity();

@@ -1,4 +1,5 @@
 // Carrots and hearts, taken by a hero who touches them.
+#include <limits>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -55,7 +56,7 @@ TEST_F(Pickups, ACarrotHidesAndKeepsItsSound) {
     eng::GameObject* hero = Hero({0, 0});
     frames(3);
     EXPECT_EQ(Controller2D::carrotCount, 1);
-    EXPECT_EQ(Controller2D::score, Carrot::carrotScore);
+    EXPECT_EQ(Controller2D::score, Carrot::kCarrotScore);
     EXPECT_FALSE(Get<eng::SpriteRenderer>(carrot)->enabled());
     EXPECT_FALSE(Get<eng::BoxCollider2D>(carrot)->enabled());
     auto* audio = Get<eng::AudioSource>(carrot);
@@ -74,13 +75,35 @@ TEST_F(Pickups, ACarrotHidesAndKeepsItsSound) {
     EXPECT_EQ(audio->playCount(), 1);
 }
 
+// A save file may hold any 32-bit counters; a pickup stops at the limit.
+TEST_F(Pickups, CountersStopAtTheirLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Controller2D::score = kMax - 3;
+    Controller2D::carrotCount = kMax;
+    Controller2D::lifeCount = kMax;
+    Spawn("Carrot", {0, 0});
+    Hero({0, 0});
+    frames(3);
+    EXPECT_EQ(Controller2D::score, kMax);
+    EXPECT_EQ(Controller2D::lifeCount, kMax);  // the carrots made a life, and there is no room for it
+    if (eng::registry().find("Controller2D") == nullptr) {
+        EXPECT_EQ(Controller2D::carrotCount, kMax);
+    }
+
+    Block("Ground", 3, 9, 0);
+    Hero({6, 0.6f});
+    Spawn("Heart", {6, 0.22f});
+    Seconds(1.2f);
+    EXPECT_EQ(Controller2D::lifeCount, kMax);
+}
+
 TEST_F(Pickups, AHeartCannotBeTakenInItsFirstSecond) {
     Block("Ground", -3, 3, 0);
     Hero({0, 0.6f});
     eng::GameObject* heart = Spawn("Heart", {0, 0.22f});
     auto* box = Get<eng::BoxCollider2D>(heart);
     EXPECT_FALSE(box->enabled());
-    EXPECT_FLOAT_EQ(Get<eng::Rigidbody2D>(heart)->gravityScale(), Heart::gravity);
+    EXPECT_FLOAT_EQ(Get<eng::Rigidbody2D>(heart)->gravityScale(), Heart::kGravity);
 
     Seconds(0.95f);
     EXPECT_FALSE(box->enabled());

@@ -7,6 +7,8 @@ its feet at (x, y), `h` pixels tall without ears, hat or horns, facing right
 "shocked" | "sad" | "angry"; mouth "smile" | "open" | "frown" | "grin" |
 "shout".
 """
+import math
+
 from svgkit import INK, PALETTE, circle, ellipse, fmt, g, limb, path, rect
 
 OUTLINE_PX = 5.0  # final pixels of the outer outline at any size
@@ -55,7 +57,7 @@ def _mouth(kind, cx, cy, w, ink_w, inside="#C22D3A"):
     return ""
 
 
-def _arms(kind, sx, sy, colour, w, ink_w, reach, face_sign=1):
+def _arms(kind, sx, sy, colour, w, ink_w, reach, face_sign=1, hand=None):
     """Two arms from shoulder points (sx +- ..., sy). Returns (back, front)."""
     L = reach
     poses = {
@@ -76,7 +78,7 @@ def _arms(kind, sx, sy, colour, w, ink_w, reach, face_sign=1):
         ex, ey = sh[0] + dx * L, sh[1] + dy * L
         mx, my = sh[0] + dx * L * 0.5 + (-dy) * L * 0.12, sh[1] + dy * L * 0.5 + dx * L * 0.12
         d = f"M{fmt(sh[0])} {fmt(sh[1])} Q{fmt(mx)} {fmt(my)} {fmt(ex)} {fmt(ey)}"
-        return limb(d, colour, w, ink_w) + circle(ex, ey, w * 0.62, colour, INK, ink_w)
+        return limb(d, colour, w, ink_w) + circle(ex, ey, w * (0.62 if hand is None else 0.75), hand or colour, INK, ink_w)
 
     return arm(back_sh, bx, by), arm(front_sh, fx, fy)
 
@@ -121,12 +123,14 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
         parts_back.append(path("M-20 -36 L-34 -46 L-30 -30 Z", fill=base, stroke=INK, sw=ink_w))
     elif species == "vantor":
         parts_back.append(path("M-24 -70 Q-44 -40 -40 -4 L34 -4 Q38 -40 22 -70 Z", fill=sp["cape"][1], stroke=INK, sw=ink_w))
+        parts_back.append(path("M-24 -70 Q-44 -40 -40 -4 L-12 -4 Q-18 -40 -10 -66 Z", fill=sp["cape"][0]))
 
     # body
     by = -38 if body != "sit" else -28
     body_shape = lambda **kw: ellipse(0, by, 21, 23, kw.get("fill"), kw.get("stroke"), kw.get("sw"))
-    parts_mid.append(ellipse(0, by, 21, 23, base, INK, ink_w))
-    parts_mid.append(path(f"M14 {by - 15} Q26 {by} 12 {by + 20} Q4 {by + 24} -6 {by + 22} Q14 {by + 10} 14 {by - 15} Z", fill=shade))
+    body_base, body_shade = sp.get("body", (base, shade))
+    parts_mid.append(ellipse(0, by, 21, 23, body_base, INK, ink_w))
+    parts_mid.append(path(f"M14 {by - 15} Q26 {by} 12 {by + 20} Q4 {by + 24} -6 {by + 22} Q14 {by + 10} 14 {by - 15} Z", fill=body_shade))
     if belly:
         parts_mid.append(ellipse(2, by + 4, 12, 14, belly))
     parts_mid.append(ellipse(-9, by - 11, 5, 3.2, light, rot=-30))
@@ -138,13 +142,21 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
         scarf_front.append(path(f"M-12 {by - 6} L-22 {by + 12} L-10 {by + 10} L-5 {by - 3} Z", fill=scs, stroke=INK, sw=ink_w * 0.8))
     if species == "vantor":
         c1, c2, _ = sp["cape"]
-        parts_front.append(path(f"M-20 {by - 22} L0 {by - 10} L20 {by - 22} L18 {by - 14} L0 {by - 2} L-18 {by - 14} Z", fill=c1, stroke=INK, sw=ink_w * 0.8))
-        parts_front.append(circle(0, by - 8, 3.5, PALETTE["gold"][0], INK, ink_w * 0.6))
+        # The cape's near side over his gold waistcoat, its collar, two white buttons.
+        parts_front.append(path(f"M-20 {by - 16} Q-26 {by + 2} -22 {by + 34} L-10 {by + 34} Q-14 {by + 4} -8 {by - 16} Z", fill=c1, stroke=INK, sw=ink_w * 0.8))
+        parts_front.append(path(f"M-22 {by - 22} Q0 {by - 14} 22 {by - 22} L24 {by - 15} Q0 {by - 6} -24 {by - 15} Z", fill=c1, stroke=INK, sw=ink_w * 0.8))
+        for yy in (by - 2, by + 10):
+            parts_front.append(circle(4, yy, 2.6, "#FFFFFF", INK, ink_w * 0.5))
+    if species == "lulie":
+        d1, d2 = sp["dress"]
+        parts_front.append(path(f"M-15 {by - 16} Q0 {by - 22} 15 {by - 16} L24 {by + 20} Q0 {by + 28} -24 {by + 20} Z", fill=d1, stroke=INK, sw=ink_w * 0.8))
+        parts_front.append(path(f"M10 {by - 12} L24 {by + 20} Q14 {by + 25} 6 {by + 26} Q16 {by + 8} 10 {by - 12} Z", fill=d2))
+        parts_front.append(path(f"M-18 {by + 15} Q0 {by + 21} 18 {by + 15}", stroke="#FFFFFF", sw=ink_w * 0.5, cap="round", opacity=0.8))
 
     # arms
     arm_w = 9 if species != "vantor" else 10
     arm_col = sp.get("arms", base)
-    back_arm, front_arm = _arms(arms, 0, by - (-4 if species == "quadle" else 8), arm_col, arm_w, ink_w, 22)
+    back_arm, front_arm = _arms(arms, 0, by - (-4 if species == "quadle" else 8), arm_col, arm_w, ink_w, 22, hand=sp.get("hands"))
 
     # head
     hy = -72 if body != "sit" else -62
@@ -152,18 +164,22 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
     hr = 27
     ear_back, ear_front = "", ""
     if species in ("lopkin", "lulie"):
-        inner = "#F7B3AE" if species == "lopkin" else "#F58BB0"
+        inner = "#F7B3AE" if species == "lopkin" else "#F7A8B8"
         for i, (ex, rot) in enumerate(((-10, -12), (10, 10))):
             e = (ellipse(ex, hy - 40, 9.5, 25, base, INK, ink_w, rot=rot) +
                  ellipse(ex + (0.8 if rot > 0 else -0.8), hy - 38, 4.6, 17, inner, rot=rot))
+            if species == "lulie":   # her ears' peach tips, inside the outline
+                r = math.radians(rot)
+                e += ellipse(ex + 16 * math.sin(r), hy - 40 - 16 * math.cos(r), 7.2, 7.5, sp["tips"], rot=rot)
             if i == 0:
                 ear_back = e
             else:
                 ear_front = e
         if species == "lulie":
-            ear_front += (path(f"M12 {hy - 24} L30 {hy - 34} L28 {hy - 14} Z", fill="#B47CE0", stroke=INK, sw=ink_w * 0.8) +
-                          path(f"M12 {hy - 24} L-4 {hy - 38} L-2 {hy - 14} Z", fill="#B47CE0", stroke=INK, sw=ink_w * 0.8) +
-                          circle(12, hy - 24, 4.5, "#9260C8", INK, ink_w * 0.7))
+            bow, knot = sp["bow"]
+            ear_front += (path(f"M12 {hy - 24} L30 {hy - 34} L28 {hy - 14} Z", fill=bow, stroke=INK, sw=ink_w * 0.8) +
+                          path(f"M12 {hy - 24} L-4 {hy - 38} L-2 {hy - 14} Z", fill=bow, stroke=INK, sw=ink_w * 0.8) +
+                          circle(12, hy - 24, 4.5, knot, INK, ink_w * 0.7))
     elif species == "mewsel":
         for ex, d in ((-16, -1), (14, 1)):
             ear_back += path(f"M{ex - 10} {hy - 18} L{ex + d * 3} {hy - 44} L{ex + 12} {hy - 20} Z", fill=base, stroke=INK, sw=ink_w)
@@ -174,8 +190,7 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
     elif species == "quadle":
         ear_back += path(f"M-2 {hy - 26} Q4 {hy - 44} 12 {hy - 36} Q6 {hy - 34} 6 {hy - 26} Z", fill=base, stroke=INK, sw=ink_w)
     elif species == "vantor":
-        for ex, d in ((-14, -1), (14, 1)):
-            ear_back += path(f"M{ex - 9} {hy - 14} L{ex + d * 4} {hy - 40} L{ex + 10} {hy - 16} Z", fill=base, stroke=INK, sw=ink_w)
+        ear_back += path(f"M-18 {hy - 8} L-40 {hy - 18} L-22 {hy + 6} Z", fill=base, stroke=INK, sw=ink_w)
 
     head.append(circle(0, hy, hr, base, INK, ink_w))
     head.append(path(f"M{hr * 0.55} {hy - hr * 0.8} Q{hr * 1.15} {hy} {hr * 0.4} {hy + hr * 0.9} Q{hr * 0.1} {hy + hr} -{hr * 0.3} {hy + hr * 0.95} Q{hr * 0.75} {hy + hr * 0.4} {hr * 0.55} {hy - hr * 0.8} Z", fill=shade))
@@ -195,9 +210,12 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
     else:
         nose = {"lopkin": "#F2797B", "lulie": "#E9577E", "mewsel": "#F2797B", "whirlan": "#8E2430", "vantor": INK}[species]
         if species == "vantor":
-            head.append(path(f"M{fx - 4} {hy + 1} Q{fx + 24} {hy - 1} {fx + 30} {hy + 6} Q{fx + 20} {hy + 13} {fx - 4} {hy + 11} Z", fill=base, stroke=INK, sw=ink_w * 0.9))
-            head.append(circle(fx + 29, hy + 4, 3.4, INK))
-            head.append(path(f"M{fx + 12} {hy + 10} Q{fx + 2} {hy + 18} {fx - 8} {hy + 12} Q{fx - 12} {hy + 8} {fx - 8} {hy + 6} M{fx + 12} {hy + 10} Q{fx + 24} {hy + 20} {fx + 32} {hy + 14} Q{fx + 35} {hy + 10} {fx + 31} {hy + 8}", stroke=INK, sw=ink_w * 1.0, cap="round"))
+            head.append(path(f"M{fx - 4} {hy - 1} Q{fx + 26} {hy - 4} {fx + 36} {hy + 4} Q{fx + 24} {hy + 12} {fx - 4} {hy + 10} Z", fill=base, stroke=INK, sw=ink_w * 0.9))
+            # His curled moustache, dark plum like his hat.
+            for sgn in (-1, 1):
+                cx0 = fx + 12
+                head.append(path(f"M{cx0} {hy + 9} Q{cx0 + sgn * 12} {hy + 6} {cx0 + sgn * 18} {hy + 13} Q{cx0 + sgn * 20} {hy + 18} {cx0 + sgn * 15} {hy + 17} "
+                                 f"Q{cx0 + sgn * 10} {hy + 12} {cx0} {hy + 15} Z", fill="#4A2D5E", stroke=INK, sw=ink_w * 0.7))
         else:
             head.append(ellipse(fx, hy + 7, 3.8, 2.8, nose, INK, ink_w * 0.5))
         my = hy + 13
@@ -212,10 +230,10 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
         head.append(ellipse(fx - 15, hy + 8, 5, 3, "#F58B8B", opacity=0.55))
         head.append(ellipse(fx + 17, hy + 8, 4, 3, "#F58B8B", opacity=0.55))
     if species == "vantor":
-        hat = PALETTE["plum"]
+        hat = ("#4A2D5E", "#33204A")
         head.append(rect(-24, hy - 28, 48, 7, INK, rx=3.5))
         head.append(path(f"M-16 {hy - 24} L-14 {hy - 62} L14 {hy - 62} L16 {hy - 24} Z", fill=hat[0], stroke=INK, sw=ink_w))
-        head.append(rect(-15, hy - 36, 30, 6, PALETTE["red"][0], stroke=INK, sw=ink_w * 0.6))
+        head.append(rect(-15, hy - 36, 30, 6, PALETTE["gold"][0], stroke=INK, sw=ink_w * 0.6))
         head.append(rect(-26, hy - 28, 52, 6, hat[1], rx=3, stroke=INK, sw=ink_w * 0.8))
 
     body_all = "".join(parts_back) + ear_back + back_arm + "".join(parts_mid) + "".join(parts_front)
@@ -228,9 +246,12 @@ def critter(x, y, h, species, face=1, body="stand", arms="down", eyes="open", mo
 
 SPECIES = {
     "lopkin": {"fur": PALETTE["fur"]},
-    "lulie": {"fur": PALETTE["pink"]},
+    # Lulie and Vantor as the game draws them (draw_cast.py, draw_vantor.py).
+    "lulie": {"fur": ("#FBE3D2", "#EDBFA0", "#FFFFFF"), "tips": "#F2B38F", "bow": ("#F25C9A", "#C93D78"),
+              "dress": ("#B28BEA", "#8A63C9")},
     "quadle": {"fur": PALETTE["gold"], "feet": PALETTE["carrot"][0], "legs": PALETTE["carrot"][0]},
     "mewsel": {"fur": PALETTE["grey"], "belly": "#F4F1F8"},
     "whirlan": {"fur": PALETTE["red"], "belly": "#FF8A8C"},
-    "vantor": {"fur": PALETTE["purple"], "belly": "#CBB5E6", "cape": ("#D93A43", "#3B2A55", "")},
+    "vantor": {"fur": ("#CDE6A8", "#A6C97F", "#EEF8DC"), "body": ("#FFD23F", "#E8A317"), "cape": ("#6B3FA0", "#E8413C", ""),
+               "arms": "#6B3FA0", "hands": "#FFFFFF", "legs": "#3E2E5C", "feet": "#4A2D5E"},
 }

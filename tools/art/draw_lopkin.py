@@ -5,7 +5,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import animator  # noqa: E402
 import bunny  # noqa: E402
+from animator import cond, off  # noqa: E402
 from bunny import pose  # noqa: E402
 from rig import write  # noqa: E402
 
@@ -169,17 +171,7 @@ STATES = [("Idle", "idle", 6, True), ("Run", "run", 16, True), ("Sprint", "sprin
           ("Whirl", "whirl", 8, True), ("Death", "death", 8, False)]
 
 
-def cond(name, mode=None, value=None):
-    c = {"parameter": name}
-    if mode:
-        c["mode"] = mode
-    if value is not None:
-        c["value"] = value
-    return c
-
-
 def select():
-    off = lambda n: cond(n, "false")  # noqa: E731
     ground = [off("whirling"), off("inWater"), off("slopeSliding"), off("sliding")]
     return {
         "Whirl": [cond("whirling")],
@@ -196,31 +188,11 @@ def select():
 
 
 def controller():
-    import json
     params = [{"name": n, "type": "bool"} for n in ("moving", "leaning", "sprinting")]
     params += [{"name": "grounded", "type": "bool", "default": True}, {"name": "velocity", "type": "float"}]
     params += [{"name": n, "type": "bool"} for n in ("sliding", "slopeSliding", "inWater", "whirling")]
     params += [{"name": "death", "type": "trigger"}]
-    states = []
-    for name, key, rate, loop in STATES:
-        st = {"name": name, "frames": [f"lopkin-{key}-{i + 1}" for i in range(FRAMES[key][0])], "frameRate": rate}
-        if not loop:
-            st["loop"] = False
-        states.append(st)
-    rules = select()
-    trans = [{"from": "*", "to": "Death", "conditions": [cond("death")]}]
-    for src in rules:
-        for dst, conds in rules.items():
-            if dst != src:
-                trans.append({"from": src, "to": dst, "conditions": conds})
-    lines = ["{", '  "parameters": [']
-    lines.append(",\n".join("    " + json.dumps(p) for p in params))
-    lines += ["  ],", '  "states": [']
-    lines.append(",\n".join("    " + json.dumps(s) for s in states))
-    lines += ["  ],", '  "defaultState": "Idle",', '  "transitions": [']
-    lines.append(",\n".join("    " + json.dumps(t) for t in trans))
-    lines += ["  ]", "}"]
-    return "\n".join(lines) + "\n"
+    return animator.controller(params, STATES, "lopkin", {k: n for k, (n, _) in FRAMES.items()}, select())
 
 
 def main():

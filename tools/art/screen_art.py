@@ -108,9 +108,10 @@ def power_frame():
 
 
 def power_fill():
-    base, shade, light = PALETTE["gold"]
-    body = rect(0, 0, 360, 32, shade, rx=16) + rect(0, 0, 360, 24, base, rx=12) + rect(12, 5, 336, 7, light, rx=3.5)
-    return svg(360, 32, body, note="The ability gauge's fill.")
+    body = rect(0, 0, 360, 32, "#C4C4C4", rx=16) + rect(0, 0, 360, 24, "#FFFFFF", rx=12) + rect(12, 5, 336, 7, "#FFFFFF", rx=3.5, opacity=0.9)
+    return svg(360, 32, body, note=("The ability gauge's fill, light grey so that the gauge's colour tints\n"
+                                    "       it (green when full, red when low): a shade along the bottom, a light\n"
+                                    "       streak at the top."))
 
 
 def fades():

@@ -10,6 +10,8 @@ namespace eng {
 namespace {
 
 constexpr int kMaxFps = 1000;
+// A year of play: far beyond any run, and its frame count at kMaxFps fits a long.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
 struct Option {
     std::string name;
@@ -54,8 +56,10 @@ const std::vector<Option>& builtIn() {
          [](CommandLine& c, const std::string& v) { c.input = v; }},
         {"--seconds", "S", "stop after this many seconds", false,
          [](CommandLine& c, const std::string& v) {
-             if (!parseNumber(v, c.seconds) || !std::isfinite(c.seconds) || c.seconds <= 0)
-                 throw UsageError("--seconds needs a number of seconds above 0, not " + quoted(v));
+             if (!parseNumber(v, c.seconds) || !std::isfinite(c.seconds) || c.seconds <= 0 ||
+                 c.seconds > kMaxSeconds)
+                 throw UsageError("--seconds needs a number of seconds above 0 and at most " +
+                                  std::to_string(static_cast<long>(kMaxSeconds)) + " (a year), not " + quoted(v));
          }},
         {"--frames", "N", "stop after this many frames", false,
          [](CommandLine& c, const std::string& v) {

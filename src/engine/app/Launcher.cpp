@@ -32,8 +32,15 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     HeadlessOptions headless;
     if (!cl.input.empty()) headless.script = InputScript::load(cl.input);  // throws UsageError
     std::error_code ec;
-    if (!cl.sceneFile.empty() && !std::filesystem::is_regular_file(cl.sceneFile, ec))
-        throw UsageError("--scene-file: no such file \"" + cl.sceneFile + "\"");
+    if (!cl.sceneFile.empty() && !std::filesystem::is_regular_file(cl.sceneFile, ec)) {
+        const char* what = std::filesystem::is_directory(cl.sceneFile, ec) ? "is a folder, not a file"
+                           : std::filesystem::exists(cl.sceneFile, ec)      ? "is not a regular file"
+                                                                            : "no such file";
+        throw UsageError("--scene-file \"" + cl.sceneFile + "\": " + what);
+    }
+    // Temporary files of a write that was cut short (a crash, a kill) are
+    // never read; left alone they would pile up.
+    removeStaleTemporaries(dataDir());
 
     Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
 

@@ -11,7 +11,7 @@ Clock& clock() {
 
 void Clock::advance(float realDt) {
     unscaledDeltaTime = std::max(0.0f, realDt);
-    deltaTime = std::min(unscaledDeltaTime, Time::maximumDeltaTime) * timeScale;
+    deltaTime = std::min(unscaledDeltaTime, Time::kMaximumDeltaTime) * timeScale;
     time += deltaTime;
     unscaledTime += unscaledDeltaTime;
     physicsAccumulator += deltaTime;

@@ -5,8 +5,8 @@
 namespace eng {
 
 namespace Time {
-constexpr float fixedDeltaTime = 0.02f;
-constexpr float maximumDeltaTime = 1.0f / 3.0f;
+constexpr float kFixedDeltaTime = 0.02f;
+constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 float deltaTime();           // scaled frame time
 float unscaledDeltaTime();   // real frame time

@@ -1,13 +1,13 @@
 #include "engine/input/InputScript.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "engine/io/Errors.h"
-#include "engine/io/Files.h"
 
 namespace eng {
 
@@ -38,10 +38,16 @@ std::string keyList() {
 std::string InputScript::where(const ScriptEvent& e) const { return file_ + ":" + std::to_string(e.line); }
 
 InputScript InputScript::parse(const std::string& text, const std::string& file) {
+    std::istringstream in(text);
+    return read(in, file);
+}
+
+InputScript InputScript::read(std::istream& in, const std::string& file) {
     InputScript script;
     script.file_ = file;
-    std::istringstream in(text);
     std::string line;
+    double previous = 0;
+    int previousLine = 0;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
         auto fail = [&](const std::string& what) {
             throw UsageError(file + ":" + std::to_string(lineNo) + ": " + what);
@@ -55,6 +61,11 @@ InputScript InputScript::parse(const std::string& text, const std::string& file)
         e.line = lineNo;
         if (!number(w[0], e.time) || e.time < 0)
             fail("the time must be a number of seconds from 0, not \"" + w[0] + "\"");
+        // A script is read as it is played: a time before the last one is a slip.
+        if (e.time < previous)
+            fail("the time " + w[0] + " is before the time of line " + std::to_string(previousLine));
+        previous = e.time;
+        previousLine = lineNo;
         const std::string& verb = w[1];
         size_t args = w.size() - 2;
 
@@ -85,9 +96,6 @@ InputScript InputScript::parse(const std::string& text, const std::string& file)
         script.events_.push_back(e);
     }
 
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
-
     // A finger is either on an object or not.
     std::map<std::string, int> touching;  // object -> line of its "down"
     for (const ScriptEvent& e : script.events_) {
@@ -105,9 +113,14 @@ InputScript InputScript::parse(const std::string& text, const std::string& file)
 }
 
 InputScript InputScript::load(const std::string& path) {
-    std::optional<std::string> text = readFile(path);
-    if (!text) throw UsageError("cannot read input script \"" + path + "\"");
-    return parse(*text, path);
+    // Line by line: a long script costs its events, not its text as well.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw UsageError("input script \"" + path + "\" is a folder");
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw UsageError("input script \"" + path + "\" is not a regular file");
+    std::ifstream in(path);
+    if (!in) throw UsageError("cannot read input script \"" + path + "\"");
+    return read(in, path);
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 //   2.5  touch JumpButton down
 //   2.7  touch JumpButton up
 //   3    joystick -1 0
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     // Throws UsageError "file:line: what is wrong".
     static InputScript parse(const std::string& text, const std::string& file);
     static InputScript load(const std::string& path);
+    static InputScript read(std::istream& in, const std::string& file);
 
-    // In time order; events of the same time keep their order in the file.
+    // In the file's order, which is time order (a time may not go back).
     const std::vector<ScriptEvent>& events() const { return events_; }
     const std::string& file() const { return file_; }
     // "file:line" of an event, for messages.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,5 +148,42 @@ void dataFolderChanged() {
 }
 
 void setDataFolderListener(std::function<void()> listener) { dataFolderListener() = std::move(listener); }
+
+namespace {
+
+// "NAME.tmp-PID-N": the pid, or -1 when the name is not one of ours.
+long temporaryOwner(const std::string& name) {
+    size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return -1;
+    const std::string tail = name.substr(at + 5);
+    size_t dash = tail.find('-');
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 19 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) return -1;
+    return std::stol(tail.substr(0, dash));
+}
+
+bool processAlive(long pid) {
+    if (pid <= 0 || pid == ::getpid()) return false;  // our own writes are not under way yet
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+int removeStaleTemporaries(const std::string& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long owner = temporaryOwner(name);
+        if (owner < 0 || processAlive(owner)) continue;
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc)) continue;
+        if (std::filesystem::remove(it->path(), fileEc)) ++removed;
+    }
+    if (removed > 0) dataFolderChanged();
+    return removed;
+}
 
 }  // namespace eng

@@ -24,6 +24,10 @@ std::optional<std::string> readFile(const std::string& path);
 // to disk, renamed over the target. A crash leaves the old or the new file,
 // never a torn one. False (with the reason on stderr) on failure.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+// Removes the temporary files that writeFileAtomic leaves in `dir` when a
+// write is cut short ("NAME.tmp-PID-N" of a process that is gone); never a
+// live file or a damaged one kept aside. Returns how many it removed.
+int removeStaleTemporaries(const std::string& dir);
 
 // Says that a file in the data folder changed: writeFileAtomic does after
 // each write, code that moves a file (a damaged one kept aside) after the

@@ -109,12 +109,12 @@ bool PhysicsWorld::touching(const Collider2D* a, const Collider2D* b) const { re
 
 void PhysicsWorld::simulate() {
     Clock& c = clock();
-    for (int n = 0; c.physicsAccumulator + kStepSlack >= Time::fixedDeltaTime; ++n) {
+    for (int n = 0; c.physicsAccumulator + kStepSlack >= Time::kFixedDeltaTime; ++n) {
         if (n == kMaxStepsPerFrame) {
-            c.physicsAccumulator = std::fmod(c.physicsAccumulator, static_cast<double>(Time::fixedDeltaTime));
+            c.physicsAccumulator = std::fmod(c.physicsAccumulator, static_cast<double>(Time::kFixedDeltaTime));
             break;
         }
-        c.physicsAccumulator -= Time::fixedDeltaTime;
+        c.physicsAccumulator -= Time::kFixedDeltaTime;
         step();
     }
 }
@@ -127,7 +127,7 @@ void PhysicsWorld::step() {
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
     for (Rigidbody2D* rb : bodies_) rb->beforeStep();
-    world_->Step(Time::fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    world_->Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
     ++steps_;
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->afterStep();
     sync();  // bodies and colliders on objects that the write-back carried along
@@ -135,7 +135,7 @@ void PhysicsWorld::step() {
     // Contact handlers see the step's length as their frame time.
     Clock& c = clock();
     float frameTime = c.deltaTime;
-    c.deltaTime = Time::fixedDeltaTime;
+    c.deltaTime = Time::kFixedDeltaTime;
     contacts_->dispatch();
     c.deltaTime = frameTime;
 }

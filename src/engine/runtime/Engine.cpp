@@ -18,7 +18,7 @@
 namespace eng {
 
 namespace {
-Engine* g_current = nullptr;
+Engine* currentEngine = nullptr;
 
 std::vector<std::pair<std::string, Engine::FrameEndStep>>& frameEndSteps() {
     static std::vector<std::pair<std::string, Engine::FrameEndStep>> steps;
@@ -27,7 +27,7 @@ std::vector<std::pair<std::string, Engine::FrameEndStep>>& frameEndSteps() {
 }  // namespace
 
 Engine::Engine() : scene_(std::make_unique<Scene>("")) {
-    g_current = this;
+    currentEngine = this;
     setActiveScene(scene_.get());
     physicsOf(*scene_);
     clock() = Clock{};
@@ -37,8 +37,8 @@ Engine::Engine() : scene_(std::make_unique<Scene>("")) {
 Engine::~Engine() {
     scene_->clear();
     scene_.reset();
-    if (g_current == this) {
-        g_current = nullptr;
+    if (currentEngine == this) {
+        currentEngine = nullptr;
         setActiveScene(nullptr);
     }
 }
@@ -52,8 +52,8 @@ void Engine::addFrameEndStep(const std::string& name, FrameEndStep step) {
     frameEndSteps().emplace_back(name, std::move(step));
 }
 
-Engine& Engine::current() { return *g_current; }
-bool Engine::exists() { return g_current != nullptr; }
+Engine& Engine::current() { return *currentEngine; }
+bool Engine::exists() { return currentEngine != nullptr; }
 
 void Engine::setScene(std::unique_ptr<Scene> s) {
     scene_->clear();

@@ -2,14 +2,16 @@
 // What level data can name: component classes with their fields, the UI
 // handlers of behaviours, and the class-wide values that the trace shows.
 //
-// Each game class has one registration:
+// Each game class lists its fields and handlers once:
 //
-//   void Lopkin::Fields(eng::FieldList<Lopkin>& f) {
-//       f.field("accelerationTimeAirborne", &Lopkin::accelerationTimeAirborne)
-//        .field("tornado", &Lopkin::tornado);
+//   void RewardAd::Fields(eng::FieldList<RewardAd>& f) {
+//       f.field("noConnection", &RewardAd::noConnection)
+//           .field("save", &RewardAd::save)
+//           .handler("ShowAd", &RewardAd::ShowAd);
 //   }
 //
-// and src/core lists the classes: registry().add<Lopkin>("Lopkin").
+// and the game's registration (src/game/Registration.cpp) names the class:
+// r.add<RewardAd>("RewardAd").
 #include <functional>
 #include <map>
 #include <memory>

@@ -7,11 +7,11 @@
 namespace eng {
 
 namespace {
-Scene* g_active = nullptr;
+Scene* shownScene = nullptr;
 }
 
-Scene* activeScene() { return g_active; }
-void setActiveScene(Scene* scene) { g_active = scene; }
+Scene* activeScene() { return shownScene; }
+void setActiveScene(Scene* scene) { shownScene = scene; }
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
