@@ -213,6 +213,17 @@ async function play(phone) {
   check(!(await phone.locate('Continue')), 'Continue was offered without a saved game');
   await phone.screenshot('web-title');
 
+  // The full-screen button, in a corner of the title screen.
+  const button = await phone.run(`(() => { const b = document.getElementById('fullscreen').getBoundingClientRect();
+                                           return b.width > 0 ? { x: b.x + b.width / 2, y: b.y + b.height / 2 } : null; })()`);
+  check(button, 'no full-screen button on the title screen');
+  await phone.touch('touchStart', [button]);
+  await phone.touch('touchEnd', []);
+  await phone.waitFor('the page in full screen, without its button', async () =>
+    phone.run("!!document.fullscreenElement && document.getElementById('fullscreen').hidden"));
+  await phone.run('document.exitFullscreen()');
+  await phone.waitFor('the page out of full screen', async () => phone.run('!document.fullscreenElement'));
+
   // The mouse works too (its positions are in page units, the picture's in
   // the screen's pixels).
   await phone.tapInto('NewGame', 'Intro', 'click');
@@ -249,6 +260,19 @@ async function play(phone) {
   await phone.screenshot('web-1-1-jump');
   await phone.touch('touchEnd', []);
   await phone.waitFor('the fingers lifted', (s) => s.values && s.values['Direction.dirRight'] === false);
+  check(await phone.run("document.getElementById('fullscreen').hidden"), 'the full-screen button covers the level');
+
+  // A keyboard works beside the touch screen.
+  const landed = await phone.waitFor('the rabbit back on the ground', (s) => {
+    const h = hero(s);
+    return h && h.state === 'Idle' ? h : null;
+  });
+  await page.keyboard.down('ArrowLeft');
+  await phone.waitFor('the rabbit running left on the keyboard', (s) => {
+    const h = hero(s);
+    return h && h.position[0] < landed.position[0] - 0.5;
+  });
+  await page.keyboard.up('ArrowLeft');
 
   // Held upright, the phone shows the game letterboxed: the canvas still
   // fills the page, the picture keeps its shape in the middle.
