@@ -128,9 +128,10 @@ var Module = (function () {
       scene = name;
       updateFullscreenButton();
     },
-    // The player chose Exit: the game has stopped.
-    ended() {
-      show('Thanks for playing. Reload the page to play again.');
+    // The game has stopped: the player chose Exit, or a problem ended it.
+    ended(problem) {
+      show(problem ? 'The game stopped: ' + problem + '. Reload the page to start it again.'
+                   : 'Thanks for playing. Reload the page to play again.');
     },
     // The scene, the objects in it and the page's own state, for tests and
     // for a look from the browser's console: Module.lopkin.status()

@@ -4,6 +4,8 @@
 // IndexedDB by web/page.js) and the status hook the page reads.
 #include <emscripten.h>
 
+#include <cstdio>
+#include <exception>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -41,15 +43,17 @@ BrowserGame*& running() {
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
-void stop(BrowserGame* game) {
+// The game has ended: the player quit, or a frame failed (problem says
+// why). The page says so; what is pending is saved as on leaving a desktop.
+void stop(BrowserGame* game, const std::string& problem) {
     emscripten_cancel_main_loop();
     if (onAppBackground) onAppBackground();
     Preferences::save();
     running() = nullptr;
     delete game;
     EM_ASM({
-        if (Module.lopkin) Module.lopkin.ended();
-    });
+        if (Module.lopkin) Module.lopkin.ended(UTF8ToString($0));
+    }, problem.c_str());
 }
 
 void browserFrame(void* arg) {
@@ -57,8 +61,15 @@ void browserFrame(void* arg) {
     const double now = nowSeconds();
     const double dt = now - game->lastSeconds;
     game->lastSeconds = now;
-    if (!game->window->frame(dt)) {
-        stop(game);
+    try {
+        if (!game->window->frame(dt)) {
+            stop(game, "");
+            return;
+        }
+    } catch (const std::exception& e) {
+        // As main says it on a desktop; the page shows it instead of a still picture.
+        std::fprintf(stderr, "lopkin: %s\n", e.what());
+        stop(game, e.what());
         return;
     }
     // The page shows its own controls on some screens only.
