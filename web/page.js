@@ -33,7 +33,7 @@ var Module = (function () {
   // --- storage ---------------------------------------------------------------
   // The game writes a file (or keeps a damaged one aside) and then asks for a
   // sync; one sync runs at a time and a request during it runs another after.
-  const storage = { ready: false, syncing: false, again: false, syncs: 0, failures: 0, lastError: '' };
+  const storage = { ready: false, syncing: false, again: false, syncs: 0, failures: 0 };
 
   function mountStorage() {
     const FS = Module.FS;
@@ -45,7 +45,6 @@ var Module = (function () {
       // runs; its progress lasts until the tab closes.
       if (error) {
         storage.failures++;
-        storage.lastError = String(error);
         console.error('The saved game could not be read from the browser storage: ' + error);
       }
       storage.ready = true;
@@ -64,7 +63,6 @@ var Module = (function () {
       storage.syncing = false;
       if (error) {
         storage.failures++;
-        storage.lastError = String(error);
         console.error('The game could not be saved in the browser storage: ' + error);
       } else {
         storage.syncs++;
