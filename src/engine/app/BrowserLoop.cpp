@@ -72,6 +72,8 @@ void browserFrame(void* arg) {
         stop(game, e.what());
         return;
     }
+    // A hidden tab gets no frames; the time away is no frame to simulate.
+    if (uint64_t back = 0; game->window->takeReturn(back)) game->lastSeconds = nowSeconds();
     // The page shows its own controls on some screens only.
     const std::string& scene = game->engine->scene().name();
     if (scene != game->shownScene) {

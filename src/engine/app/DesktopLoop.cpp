@@ -30,6 +30,8 @@ int runWindowed(Engine& engine, const AppOptions& options) {
     double dt = kFallbackFrameSeconds;  // the first frame has no measured length yet
     for (;;) {
         if (!window.frame(dt)) break;
+        // A phone's app stands still in the background; that time is no frame.
+        if (uint64_t back = 0; window.takeReturn(back)) last = back;
         Uint64 now = SDL_GetPerformanceCounter();
         double shortest = window.vsync() ? kShortestFrameSeconds : kFallbackFrameSeconds;
         double spent = static_cast<double>(now - last) / freq;

@@ -71,6 +71,10 @@ Window::~Window() {
 bool Window::frame(double dtSeconds) {
     ++frame_;
     if (!platform_->pumpEvents(window_)) return false;
+    if (platform_->takeAway()) {
+        returned_ = true;
+        returnedAt_ = SDL_GetPerformanceCounter();
+    }
     if (platform_->takeDeviceReset()) renderer_->deviceReset();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -83,6 +87,13 @@ bool Window::frame(double dtSeconds) {
     drawPicture(*renderer_, engine_.scene(), viewport());
     if (!screenshot_.empty() && frame_ == kScreenshotFrame && !saveWindow(sdl_, viewport(), screenshot_)) code_ = 1;
     SDL_RenderPresent(sdl_);
+    return true;
+}
+
+bool Window::takeReturn(uint64_t& at) {
+    if (!returned_) return false;
+    returned_ = false;
+    at = returnedAt_;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The game's window and one frame in it: the platform's events, the engine's
 // frame, the picture. The desktop's loop runs frames back to back; in a
 // browser the page asks for one each time it draws.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
     // the player closed the window or the game quit.
     bool frame(double dtSeconds);
 
+    // True once after a frame that found the app back from the background
+    // or from a lost focus; at is the performance counter of that moment.
+    // The time away is no frame to simulate: the next one counts from there.
+    bool takeReturn(uint64_t& at);
+
     long frames() const { return frame_; }
     // 0, or 1 when the picture asked for (AppOptions::screenshot) could not
     // be written.
@@ -45,6 +51,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Platform> platform_;
     bool vsync_ = false;
+    bool returned_ = false;
+    uint64_t returnedAt_ = 0;
     long frame_ = 0;
     int code_ = 0;
 };
