@@ -81,6 +81,9 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
             if (k == Key::Space) {
                 keyboardSpace_ = down;
                 updateSpace();
+            } else if (k == Key::F) {
+                keyboardF_ = down;
+                updateF();
             } else if (k != Key::Count) {
                 input().setKey(k, down);
             }
@@ -148,7 +151,7 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
 
 void Platform::applyControllers() {
     float h = 0, v = 0;
-    bool south = false;
+    bool south = false, west = false;
     for (SDL_GameController* pad : pads_) {
         float ph = stick(pad, SDL_CONTROLLER_AXIS_LEFTX);
         float pv = -stick(pad, SDL_CONTROLLER_AXIS_LEFTY);  // the stick's y points down
@@ -159,11 +162,16 @@ void Platform::applyControllers() {
         if (std::fabs(ph) > std::fabs(h)) h = ph;
         if (std::fabs(pv) > std::fabs(v)) v = pv;
         south = south || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
+        west = west || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_X);
     }
     input().setControllerAxes(h, v);
     if (south != padSpace_) {
         padSpace_ = south;
         updateSpace();
+    }
+    if (west != padF_) {
+        padF_ = west;
+        updateF();
     }
 }
 
@@ -174,6 +182,8 @@ bool Platform::takeDeviceReset() {
 }
 
 void Platform::updateSpace() { input().setKey(Key::Space, keyboardSpace_ || padSpace_); }
+
+void Platform::updateF() { input().setKey(Key::F, keyboardF_ || padF_); }
 
 void Platform::enterBackground() {
     if (inBackground_) return;

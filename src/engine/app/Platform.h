@@ -1,7 +1,7 @@
 #pragma once
 // The platform's events, turned into the engine's input: keyboard keys,
 // game controllers (left stick and d-pad onto the axes, south button onto
-// Space), the mouse and every finger as pointers, and the app's life.
+// Space, west button onto F), the mouse and every finger as pointers, and the app's life.
 // SDL-specific; a phone build swaps this file's implementation if needed.
 #include <functional>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     // One event, for a window of that size in pixels (tests feed these).
     // False for a request to quit.
     bool handle(const SDL_Event& e, int windowWidth, int windowHeight);
-    // The controllers' sticks, d-pads and south buttons into the input state.
+    // The controllers' sticks, d-pads, south and west buttons into the input state.
     void applyControllers();
     // True once after the graphics device lost its textures (a phone's app
     // coming back): everything must be uploaded again.
@@ -37,11 +37,14 @@ public:
 
 private:
     void updateSpace();
+    void updateF();
     void enterBackground();
 
     std::vector<_SDL_GameController*> pads_;
     bool keyboardSpace_ = false;
     bool padSpace_ = false;
+    bool keyboardF_ = false;
+    bool padF_ = false;
     bool mouseHeld_ = false;
     bool inBackground_ = false;
     bool deviceReset_ = false;
