@@ -34,7 +34,7 @@ void Quadle::Awake() {
 }
 
 void Quadle::Fly() {
-    decideFlight();
+    const bool emptied = decideFlight();
 
     const float dt = eng::Time::deltaTime();
     if (isFlying) {
@@ -46,7 +46,9 @@ void Quadle::Fly() {
     } else {
         motor.timeToJumpApex = HeroMotor::kJumpApexTime;
         motor.gravity = motor.maxJumpHeight * kFallPull;
-        if (flyDuration <= kFullGauge) flyDuration += kRefillPerSecond * dt;
+        // A reserve used up this frame stays empty until the next, so the
+        // overlay sees it empty and puts the fly button away.
+        if (flyDuration <= kFullGauge && !emptied) flyDuration += kRefillPerSecond * dt;
     }
     if (flyDuration >= kFullGauge) {
         flyDuration = kFullGauge;
@@ -54,14 +56,15 @@ void Quadle::Fly() {
     }
 }
 
-void Quadle::decideFlight() {
+bool Quadle::decideFlight() {
     using eng::Input::getKey;
     using eng::Input::getKeyDown;
     using eng::Input::getKeyUp;
 
     // On a desktop a held F is the held fly button: letting it go ends the
     // flight and uses up the reserve, as lifting the finger does.
-    if (isFlying && getKeyUp(Key::F) && !FlyButton::flying) flyDuration = 0;
+    const bool emptied = isFlying && getKeyUp(Key::F) && !FlyButton::flying;
+    if (emptied) flyDuration = 0;
     const bool held = FlyButton::flying || getKey(Key::F);
 
     const bool airborne = !motor.grounded();
@@ -72,6 +75,7 @@ void Quadle::decideFlight() {
     } else if (state.inWater || !airborne || flyDuration <= 0 || !held) {
         endFlight();
     }
+    return emptied;
 }
 
 void Quadle::takeOff() {

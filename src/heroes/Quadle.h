@@ -41,7 +41,8 @@ public:
 private:
     // The last step of the frame: start, keep or end a flight, then feed it.
     void Fly();
-    void decideFlight();
+    // True when letting go of F used up the reserve this frame.
+    bool decideFlight();
     void takeOff();
     void endFlight();
     void play(const eng::AudioClip& clip);

@@ -181,6 +181,10 @@ TEST_P(FlightEnds, ByReleaseLandingWaterOrDeath) {
     EXPECT_FALSE(Quadle::isFlying);
     EXPECT_LE(frames, c.ending == Ending::Land || c.ending == Ending::Water ? 60 : 1);
     EXPECT_FALSE(FlyButton::flying);
+    if (c.ending == Ending::ReleaseF) {
+        // Still empty at the end of the frame, so the overlay hides the button.
+        EXPECT_EQ(Quadle::flyDuration, 0);
+    }
     if (c.gaugeEmptied) {
         EXPECT_LT(Quadle::flyDuration, 0.1f);
     } else {
