@@ -139,4 +139,62 @@ TEST_F(PlatformEvents, QuitEndsThePump) {
     EXPECT_TRUE(send(e));
 }
 
+// A game controller's buttons hold the keys they stand for, together with
+// the keyboard: either one holding the key keeps it held.
+class ControllerButtons : public PlatformEvents,
+                          public ::testing::WithParamInterface<std::pair<SDL_GameControllerButton, eng::Key>> {
+protected:
+    ControllerButtons() {
+        ok_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!ok_) return;
+        index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERDEVICEADDED;
+        e.cdevice.which = index_;
+        send(e);
+        pad_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index_));
+    }
+    ~ControllerButtons() override {
+        if (pad_) {  // the platform lets go of it first
+            SDL_Event e{};
+            e.type = SDL_CONTROLLERDEVICEREMOVED;
+            e.cdevice.which = SDL_JoystickInstanceID(pad_);
+            send(e);
+        }
+        if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+        if (ok_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    void press(SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(pad_, b, down ? 1 : 0);
+        SDL_GameControllerUpdate();
+        eng::input().beginFrame();
+        platform.applyControllers();
+    }
+    bool ok_ = false;
+    int index_ = -1;
+    SDL_Joystick* pad_ = nullptr;
+};
+
+TEST_P(ControllerButtons, HoldTheirKeyAlongsideTheKeyboard) {
+    if (!ok_ || !pad_) GTEST_SKIP() << "no virtual controllers here: " << SDL_GetError();
+    const auto [button, k] = GetParam();
+    const SDL_Scancode sc = k == eng::Key::Space ? SDL_SCANCODE_SPACE : SDL_SCANCODE_F;
+    press(button, true);
+    EXPECT_TRUE(eng::Input::getKeyDown(k));
+    EXPECT_TRUE(eng::Input::getKey(k));
+    key(sc, true);   // the keyboard joins in
+    key(sc, false);  // and lets go: the button still holds it
+    EXPECT_TRUE(eng::Input::getKey(k));
+    press(button, false);
+    EXPECT_TRUE(eng::Input::getKeyUp(k));
+    EXPECT_FALSE(eng::Input::getKey(k));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ControllerButtons,
+                         ::testing::Values(std::pair{SDL_CONTROLLER_BUTTON_A, eng::Key::Space},
+                                           std::pair{SDL_CONTROLLER_BUTTON_X, eng::Key::F}),
+                         [](const auto& info) {
+                             return std::string(info.param.second == eng::Key::Space ? "SouthIsSpace" : "WestIsF");
+                         });
+
 }  // namespace
