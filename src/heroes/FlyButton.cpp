@@ -6,7 +6,8 @@
 #include "heroes/Quadle.h"
 
 void FlyButton::Fields(eng::FieldList<FlyButton>& f) {
-    f.field("normal", &FlyButton::normal)
+    f.needs<eng::Image>()
+        .field("normal", &FlyButton::normal)
         .field("pressed", &FlyButton::pressed)
         .handler("StartFly", &FlyButton::StartFly)
         .handler("StopFly", &FlyButton::StopFly);

@@ -154,18 +154,20 @@ class Shape:
 class Picture:
     """Groups drawn in order; each group is outlined as one silhouette."""
 
-    def __init__(self, width, height, pivot=None, comment=""):
+    def __init__(self, width, height, pivot=None, comment="", outline=OUTLINE):
         self.width, self.height, self.pivot, self.comment = width, height, pivot, comment
+        self.outline = outline  # drawn under the fills, so half of it shows
         self.layers = []   # ("group", [Shape]) or ("raw", str)
 
-    def group(self, shapes):
+    def group(self, shapes, outline=None):
+        """outline: this group's own outline width (for shapes drawn scaled)."""
         shapes = [s for s in shapes if s is not None]
         if shapes:
-            self.layers.append(("group", shapes))
+            self.layers.append(("group", shapes, outline))
 
     def raw(self, svg):
         if svg:
-            self.layers.append(("raw", svg))
+            self.layers.append(("raw", svg, None))
 
     def svg(self):
         piv = f' data-pivot="{fmt(self.pivot[0])} {fmt(self.pivot[1])}"' if self.pivot else ""
@@ -173,13 +175,13 @@ class Picture:
                  f'viewBox="0 0 {self.width} {self.height}"{piv}>']
         if self.comment:
             lines.append(f"  <!-- {self.comment} -->")
-        for kind, item in self.layers:
+        for kind, item, width in self.layers:
             if kind == "raw":
                 lines.append("  " + item)
                 continue
             outl = [s.outline_svg() for s in item if s.outline]
             if outl:
-                lines.append(f'  <g stroke="{INK}" stroke-width="{OUTLINE}" stroke-linejoin="round">'
+                lines.append(f'  <g stroke="{INK}" stroke-width="{width or self.outline}" stroke-linejoin="round">'
                              + "".join(outl) + "</g>")
             fills = []
             for s in item:
