@@ -43,12 +43,15 @@ protected:
 TEST_F(CommandLine, AFullHeadlessLine) {
     auto c = eng::CommandLine::parse({"--data-dir", "/tmp/d", "--scene", "1-3", "--headless", "--fps", "30",
                                       "--seed=99", "--input", "in.txt", "--seconds", "2.5", "--trace", "t.jsonl",
-                                      "--dump", "d.json", "--screenshot", "s.png", "--no-adverts"});
+                                      "--dump", "d.json", "--screenshot", "s.png", "--no-adverts", "--scene-seed", "7",
+                                      "--scene-log", "scenes.txt"});
     EXPECT_EQ(c.dataDir, "/tmp/d");
     EXPECT_EQ(c.scene, "1-3");
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.fps, 30);
     EXPECT_EQ(c.seed, 99u);
+    EXPECT_EQ(c.sceneSeed, 7u);
+    EXPECT_EQ(c.sceneLog, "scenes.txt");
     EXPECT_EQ(c.input, "in.txt");
     EXPECT_DOUBLE_EQ(c.seconds, 2.5);
     EXPECT_EQ(c.trace, "t.jsonl");
@@ -61,6 +64,7 @@ TEST_F(CommandLine, AFullHeadlessLine) {
     EXPECT_FALSE(plain.headless);
     EXPECT_EQ(plain.fps, 60);
     EXPECT_FALSE(plain.seed.has_value());
+    EXPECT_FALSE(plain.sceneSeed.has_value());
     EXPECT_FALSE(plain.has("--no-adverts"));
 
     auto save = eng::CommandLine::parse({"save", "show", "--data-dir", "x"});
@@ -82,6 +86,8 @@ TEST_F(CommandLine, MistakesNameTheOption) {
         {{"--headless", "--fps", "60.5"}, "--fps needs a whole number"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0, not \"-1\""},
         {{"--seed", "12abc"}, "--seed needs a whole number"},
+        {{"--scene-seed", "x"}, "--scene-seed needs a whole number from 0, not \"x\""},
+        {{"--scene-log", "s.txt"}, "option --scene-log works only with --headless"},
         {{"--frames", "0"}, "--frames needs a whole number above 0"},
         {{"--seconds", "soon"}, "--seconds needs a number of seconds above 0 and at most 31536000 (a year), not \"soon\""},
         {{"--seconds", "nan"}, "--seconds needs a number"},

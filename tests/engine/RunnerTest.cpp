@@ -23,7 +23,8 @@ namespace {
 using nlohmann::json;
 
 // Walks right while Right is held, counts Space, quits on Escape and moves
-// on to the next scene on Return. Starts at a random height.
+// on to the next scene on Return (to a third one on A). Starts at a random
+// height.
 struct Walker : eng::Behaviour {
     float speed = 6;
     static inline int jumps = 0;        // Space went down
@@ -36,6 +37,7 @@ struct Walker : eng::Behaviour {
         if (eng::Input::getKey(eng::Key::Space)) ++spaceFrames;
         if (eng::Input::getKeyDown(eng::Key::Escape)) eng::Engine::current().quitRequested = true;
         if (eng::Input::getKeyDown(eng::Key::Return)) eng::loadScene("Second");
+        if (eng::Input::getKeyDown(eng::Key::A)) eng::loadScene("Third");
     }
     static void Fields(eng::FieldList<Walker>& f) { f.field("speed", &Walker::speed); }
 };
@@ -47,7 +49,9 @@ struct Freezer : eng::Behaviour {
 
 std::unique_ptr<eng::Scene> fixtureScene(const std::string& name) {
     auto scene = std::make_unique<eng::Scene>(name);
-    if (name == "First" || name == "Frozen") {
+    if (name == "Third") {
+        scene->createObject("Hero Again")->addComponent<Walker>();
+    } else if (name == "First" || name == "Frozen") {
         eng::GameObject* hero = scene->createObject("Hero");
         hero->setTag("Player");
         hero->addComponent<Walker>();
@@ -249,6 +253,30 @@ TEST(HeadlessRun, TheSameSeedAndInputGiveTheSameTrace) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);  // the hero starts at another random height
     EXPECT_EQ(json::parse(eng::readFile(dir.file("dump.json")).value_or("null"))["frame"], 60);
+}
+
+TEST(HeadlessRun, ASceneSeedStartsEverySceneAsARunStartedThereAndTheLogNamesThem) {
+    registerFixture();
+    test::ScratchDir dir;
+    ASSERT_TRUE(eng::writeFileAtomic(dir.file("in.txt"), "0.2 tap A\n"));
+    auto heights = [&](std::vector<std::string> seeding) {
+        std::vector<std::string> args = {"--headless", "--scene", "First", "--input", dir.file("in.txt"), "--frames",
+                                         "30", "--trace", dir.file("t.jsonl"), "--scene-log", dir.file("scenes.txt")};
+        args.insert(args.end(), seeding.begin(), seeding.end());
+        EXPECT_EQ(eng::launch(args, fixtureScene), eng::kExitOk);
+        auto trace = readTrace(dir.file("t.jsonl"));
+        return std::pair{(*objectNamed(trace[2], "Hero"))["position"][1].get<float>(),
+                         (*objectNamed(trace.back(), "Hero Again"))["position"][1].get<float>()};
+    };
+    // Each scene draws its start as the first scene of a run seeded so.
+    auto [first, third] = heights({"--scene-seed", "5"});
+    EXPECT_EQ(first, third);
+    auto [alone, _] = heights({"--seed", "5"});
+    EXPECT_EQ(first, alone);
+    auto [plain, again] = heights({"--seed", "5"});
+    EXPECT_NE(plain, again);  // without it the third scene goes on drawing
+    // The scene log: the frame each scene came in at, its time and its name.
+    EXPECT_EQ(eng::readFile(dir.file("scenes.txt")).value_or(""), "0 0 First\n12 0.2 Third\n");
 }
 
 TEST(HeadlessRun, ASceneThatCannotLoadFailsTheRun) {

@@ -52,6 +52,13 @@ const std::vector<Option>& builtIn() {
              if (!parseNumber(v, s)) throw UsageError("--seed needs a whole number from 0, not " + quoted(v));
              c.seed = s;
          }},
+        {"--scene-seed", "N", "seed the random generator with N as each scene comes in (levels replay one after another)",
+         false,
+         [](CommandLine& c, const std::string& v) {
+             uint64_t s = 0;
+             if (!parseNumber(v, s)) throw UsageError("--scene-seed needs a whole number from 0, not " + quoted(v));
+             c.sceneSeed = s;
+         }},
         {"--input", "SCRIPT", "input script of a headless run", true,
          [](CommandLine& c, const std::string& v) { c.input = v; }},
         {"--seconds", "S", "stop after this many seconds", false,
@@ -68,6 +75,8 @@ const std::vector<Option>& builtIn() {
          }},
         {"--trace", "FILE", "write one JSON line per frame of a headless run", true,
          [](CommandLine& c, const std::string& v) { c.trace = v; }},
+        {"--scene-log", "FILE", "write the frame and name of each scene of a headless run as it comes in", true,
+         [](CommandLine& c, const std::string& v) { c.sceneLog = v; }},
         {"--dump", "FILE", "write the last frame of a headless run as JSON", true,
          [](CommandLine& c, const std::string& v) { c.dump = v; }},
         {"--screenshot", "FILE", "write a picture of the game (PNG)", false,
@@ -190,8 +199,8 @@ const Command* findCommand(const std::string& words) {
 std::string usage() {
     std::string u =
         "usage: lopkin [--data-dir DIR] [--scene NAME | --scene-file FILE.tmj] [--headless] [--fps N] [--seed N]\n"
-        "              [--input SCRIPT] [--seconds S | --frames N] [--trace FILE.jsonl] [--dump FILE.json]\n"
-        "              [--screenshot FILE.png]";
+        "              [--scene-seed N] [--input SCRIPT] [--seconds S | --frames N] [--trace FILE.jsonl]\n"
+        "              [--scene-log FILE] [--dump FILE.json] [--screenshot FILE.png]";
     for (auto& o : registered()) u += " [" + o.name + (o.valueName.empty() ? "" : " " + o.valueName) + "]";
     u += "\n";
     for (auto& [words, run] : commands()) u += "       lopkin " + words + " [--data-dir DIR]\n";

@@ -2,8 +2,8 @@
 // The command line of the game:
 //
 //   lopkin [--data-dir DIR] [--scene NAME | --scene-file FILE.tmj] [--headless] [--fps N] [--seed N]
-//          [--input SCRIPT] [--seconds S | --frames N] [--trace FILE.jsonl] [--dump FILE.json]
-//          [--screenshot FILE.png]
+//          [--scene-seed N] [--input SCRIPT] [--seconds S | --frames N] [--trace FILE.jsonl]
+//          [--scene-log FILE] [--dump FILE.json] [--screenshot FILE.png]
 //   lopkin COMMAND... [--data-dir DIR]      (commands the game registers, e.g. "save show")
 //
 // Options take their value as the next word or after "=" (--fps=30).
@@ -38,10 +38,14 @@ public:
     bool headless = false;
     int fps = 60;
     std::optional<uint64_t> seed;
+    // Each scene that comes in starts as a run started at it would: seeded
+    // with this, its physics steps counted afresh.
+    std::optional<uint64_t> sceneSeed;
     std::string input;  // input script
     double seconds = 0;  // 0: no time limit
     long frames = 0;     // 0: no frame limit
     std::string trace;
+    std::string sceneLog;  // "FRAME TIME NAME" for each scene that comes in
     std::string dump;
     std::string screenshot;
 

@@ -116,6 +116,22 @@ int runHeadless(Engine& engine, const HeadlessOptions& o) {
         }
     }
 
+    std::ofstream sceneLog;
+    if (!o.sceneLog.empty()) {
+        sceneLog.open(o.sceneLog, std::ios::binary | std::ios::trunc);
+        if (!sceneLog) {
+            std::fprintf(stderr, "--scene-log: cannot write \"%s\"\n", o.sceneLog.c_str());
+            return kExitUsage;
+        }
+    }
+    // A scene that comes in at the end of frame F has its first frame at F + 1.
+    const Scene* shown = &engine.scene();
+    auto logScene = [&](long f) {
+        if (sceneLog.is_open())
+            sceneLog << f << ' ' << static_cast<double>(f) / o.fps << ' ' << engine.scene().name() << '\n';
+    };
+    logScene(0);
+
     ScriptPlayer player(o.script);
     scriptedJoystick() = {};
     const long limit = frameLimit(o);
@@ -130,6 +146,10 @@ int runHeadless(Engine& engine, const HeadlessOptions& o) {
         player.beginFrame(now);
         if (o.beforeFrame) o.beforeFrame(frame);
         engine.frame(dt);
+        if (&engine.scene() != shown) {
+            shown = &engine.scene();
+            logScene(frame);
+        }
         if (trace.is_open()) trace << jsonText(traceFrame(engine.scene(), frame, now)) << '\n';
         if (engine.quitRequested) break;
     }
@@ -140,6 +160,13 @@ int runHeadless(Engine& engine, const HeadlessOptions& o) {
         trace.close();
         if (!trace) {
             std::fprintf(stderr, "--trace: writing \"%s\" failed\n", o.trace.c_str());
+            code = kExitFailure;
+        }
+    }
+    if (sceneLog.is_open()) {
+        sceneLog.close();
+        if (!sceneLog) {
+            std::fprintf(stderr, "--scene-log: writing \"%s\" failed\n", o.sceneLog.c_str());
             code = kExitFailure;
         }
     }

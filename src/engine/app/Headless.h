@@ -18,6 +18,7 @@ struct HeadlessOptions {
     long frames = 0;
     InputScript script;
     std::string trace;       // one JSON object per frame (JSON lines)
+    std::string sceneLog;    // "FRAME TIME NAME" for each scene as it comes in
     std::string dump;        // the last frame's object
     std::string screenshot;  // a PNG of the last frame
     int screenshotWidth = 1280, screenshotHeight = 720;
@@ -27,8 +28,8 @@ struct HeadlessOptions {
 };
 
 // Runs frames on the engine's current scene, across scene changes. Returns
-// the exit code: 0, 1 when an output cannot be written, 2 when the trace
-// file cannot be opened.
+// the exit code: 0, 1 when an output cannot be written, 2 when the trace or
+// scene log file cannot be opened.
 int runHeadless(Engine& engine, const HeadlessOptions& options);
 
 }  // namespace eng

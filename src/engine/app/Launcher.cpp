@@ -12,6 +12,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 
@@ -47,7 +48,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
     // A browser keeps the engine after this returns (App.h).
     auto engine = std::make_unique<Engine>();
-    engine->setSceneFactory(factory);
+    engine->setSceneFactory(cl.sceneSeed ? seedingEachScene(factory, *cl.sceneSeed) : factory);
     // A file by its whole path, so that a restart reads the same file.
     std::string file = cl.sceneFile;
     if (!file.empty())
@@ -66,6 +67,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
         headless.seconds = cl.seconds;
         headless.frames = cl.frames;
         headless.trace = cl.trace;
+        headless.sceneLog = cl.sceneLog;
         headless.dump = cl.dump;
         headless.screenshot = cl.screenshot;
         code = runHeadless(*engine, headless);
@@ -90,6 +92,14 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
 }
 
 }  // namespace
+
+Engine::SceneFactory seedingEachScene(Engine::SceneFactory factory, uint64_t seed) {
+    return [factory = std::move(factory), seed](const std::string& name) {
+        Random::seed(seed);
+        clock().physicsAccumulator = 0;
+        return factory(name);
+    };
+}
 
 int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
     try {

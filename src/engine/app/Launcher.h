@@ -14,6 +14,12 @@ constexpr uint64_t kHeadlessSeed = 1;
 // The scene a run starts with unless told otherwise.
 constexpr const char* kFirstScene = "MainScreen";
 
+// The factory, seeding the random generator with `seed` and counting the
+// physics steps afresh before each scene is built: every scene, a level
+// reached after others or one reloaded after a death, then plays as a run
+// started at it with --seed would (--scene-seed).
+Engine::SceneFactory seedingEachScene(Engine::SceneFactory factory, uint64_t seed);
+
 // args excludes the program name. Messages go to stderr, --help to stdout.
 // Returns the exit code (kExitOk, kExitFailure, kExitUsage). title names
 // the window.
