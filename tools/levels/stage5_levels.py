@@ -18,6 +18,144 @@ STAGE = os.path.join(ROOT, "assets", "levels", "stage5")
 TILESET = os.path.join(STAGE, "manor.tsj")
 
 
+def has_template(name):
+    return os.path.exists(os.path.join(ROOT, "assets", "prefabs", name + ".json"))
+
+
+H = 14       # the halls' height
+FLOOR = 3    # the usual floor top
+CEILING = 9  # where a low hall's ceiling begins
+
+
+def hall(m, x0, x1, y, every=6, props=("manor-portrait-hill", "manor-sconce-1", "manor-window", "manor-sconce-1")):
+    """Pictures, candles and windows along a hall's wall."""
+    lift = {"manor-sconce-1": 2.4, "manor-portrait-hill": 2.6, "manor-portrait-vantor": 2.4, "manor-window": 1.0}
+    for i, x in enumerate(range(x0 + 2, x1 - 1, every)):
+        name = props[i % len(props)]
+        m.prop(name, x, y + lift.get(name, 0))
+
+
+def divider(m, x, floor, width=1):
+    """A brick wall across the hall from the ceiling down, with a doorway
+    two cells high on the floor."""
+    for i in range(width):
+        m.brick(x + i, x + i + 1, floor + 2, H)
+        m.archway(x + i, floor)
+
+
+def ceiling(m, x0, x1, y=CEILING):
+    m.brick(x0, x1, y, H)
+
+
+def chandelier(m, x, y, name=""):
+    """A chandelier that drops when the hero passes below it (its ray reaches
+    3 below it, from 0.55 left of its middle): hung 3.4 above a floor at y."""
+    if has_template("ManorChandelier"):
+        return m.point("ManorChandelier", x, y + 3.4, name=name)
+    m.prop("manor-chandelier-1", x, y + 2.6)
+
+
+def walker(m, kind, x0, x1, y, name):
+    """A walker patrolling between two markers on a floor at y (markers at
+    the height of its middle)."""
+    up = {"Guard": 0.5}.get(kind, 0.2)
+    a = m.point("", x0, y + up, name=f"{name} Left")
+    b = m.point("", x1, y + up, name=f"{name} Right")
+    props = {"leftPos": a, "rightPos": b} if kind == "Guard" else {"startPos": a, "endPos": b}
+    return m.point(kind, (x0 + x1) / 2, y + up, name=name, props=props)
+
+
+def hedgehog(m, xs, y, name):
+    """A hedgehog rolling through the waypoints xs on a floor at y; it rests
+    at the sixth."""
+    targets = {f"target[{i}]": f"{x}, {y + 0.2}" for i, x in enumerate(xs)}
+    return m.point("Hedgehog", xs[0], y + 0.2, name=name, props=targets)
+
+
+# --- 5-1: the manor's halls ---------------------------------------------------------
+
+def level_5_1():
+    """The way in: the entrance hall (where the keys are spent), the long
+    gallery under its chandeliers, the grand stairs, the flooded cellar, the
+    balconies over the drop, the servants' corridor where the butler puts
+    the candles out, and the armoury's door up to 5-2."""
+    m = Manor(196, H, TILESET, 5, 1)
+    f = FLOOR
+    m.run(0, 18, f)                       # A: the entrance hall
+    m.run(18, 52, f, "check")             # B: the gallery
+    x = m.stairs(52, f, f + 3, 8)         # C: the grand stairs, 52..66
+    m.run(x, x + 3, f)                    # 66..69
+    m.cellar(69, 81, 1)                   # D: the flooded cellar
+    m.run(81, 88, f)
+    m.run(120, 126, f)                    # E: the drop from 88 to 120
+    m.run(126, 166, f, "wood")            # F: the servants' corridor
+    x = m.stairs(166, f, f + 2, 16)       # G: the armoury, 166..186
+    m.run(x, 196, f)
+    m.paint_floor()
+    m.brick(0, 1, f, H)  # the wall behind the start
+    m.border()
+    m.kit(3, f)
+    if has_template("KeyResetter"):
+        m.point("KeyResetter", 1.5, f)
+
+    # A: the entrance hall
+    m.prop("manor-clock", 6, f)
+    m.prop("manor-portrait-vantor", 10, f + 2.4)
+    m.blocks(13, 14, f, f + 1, "manor-cabinet")
+    m.carrots(12.5, f + 1.6, 3)
+    m.prop("manor-sign-right", 16, f)
+    divider(m, 18, f)
+
+    # B: three chandeliers down the gallery, a guard under the last two
+    ceiling(m, 19, 52)
+    hall(m, 19, 52, f)
+    for i, x in enumerate((25, 34, 45)):
+        chandelier(m, x, f, name=f"Chandelier {i + 1}")
+    walker(m, "Guard", 37, 43, f, "Gallery Guard")
+    m.carrots(28, f + 0.5, 3)
+    m.heart(50, f)
+    divider(m, 52, f)
+
+    # C: the grand stairs, a hedgehog rolling on the landing, the armour
+    top = f + 3
+    m.prop("manor-armour", 57, top)
+    m.prop("manor-armour", 62, top)
+    hedgehog(m, [62, 60, 58, 57, 56, 55.5], top, "Landing Hedgehog")
+    m.ledge(57, 61, top + 3)
+    m.carrots(57.5, top + 3.5, 4)
+
+    # D: the flooded cellar, swum through
+    m.prop("manor-sign-down", 67.5, f)
+    m.carrots(71, 2.2, 5, step=2)
+    m.heart(86, f)
+
+    # E: balconies over the drop; the switch ball on the high one
+    for x0, x1, y in ((91, 94, f + 1), (97, 100, f + 2), (103, 106, f + 3), (109, 112, f + 2), (115, 118, f + 1)):
+        m.ledge(x0, x1, y, "balcony")
+    m.ledge(102, 107, f + 6, "balcony")
+    m.point("TransformBall", 104.5, f + 6.6)
+    m.carrots(98, f + 2.5, 2)
+    m.carrots(110, f + 2.5, 2)
+    divider(m, 126, f)
+
+    # F: the servants' corridor
+    ceiling(m, 127, 166)
+    hall(m, 127, 166, f, props=("manor-sconce-1", "manor-bookcase", "manor-sconce-1", "manor-clock"))
+    walker(m, "Guard", 150, 157, f, "Corridor Guard")
+    m.carrots(132, f + 0.5, 5)
+    divider(m, 166, f)
+
+    # G: the armoury, a squirrel round a cabinet, the door
+    top = f + 2
+    m.blocks(176, 178, top, top + 2, "manor-cabinet")
+    m.point("Squirrel", 178, top + 2, props={"target[0]": f"178, {top + 2}", "target[1]": f"176, {top + 2}",
+                                             "target[2]": f"176, {top}", "target[3]": f"178, {top}"})
+    m.prop("manor-armour", 172, top)
+    m.prop("manor-armour", 182, top)
+    m.point("Exit", 192, f)
+    return m
+
+
 # --- 5-3: the throne hall ---------------------------------------------------------
 
 THRONE_W, THRONE_H = 24, 9
@@ -69,6 +207,7 @@ def level_5_3():
 
 
 def main():
+    level_5_1().save(os.path.join(STAGE, "5-1.tmj"))
     level_5_3().save(os.path.join(STAGE, "5-3.tmj"))
 
 
