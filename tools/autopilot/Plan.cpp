@@ -10,7 +10,7 @@ namespace autopilot {
 namespace {
 
 const std::set<std::string> kConditions = {"x>=", "x<=", "y>=", "y<=", "t>=", "after", "grounded",
-                                           "near", "far", "state", "gone", "below"};
+                                           "near", "far", "state", "gone", "below", "above"};
 
 std::vector<std::string> words(const std::string& s) {
     std::istringstream in(s);
@@ -44,6 +44,7 @@ std::vector<Rule> readPlan(const std::string& path) {
         std::istringstream actions(line.substr(colon + 1));
         for (std::string a; std::getline(actions, a, ',');) {
             std::vector<std::string> w = words(a);
+            if (w.empty()) continue;  // a rule may only wait
             if (w.size() != 2) throw std::runtime_error(where + "an action is VERB KEY");
             Action act;
             if (w[0] == "press") act.verb = Action::Verb::Press;

@@ -13,10 +13,11 @@
 // grounded (the hero stands on something), near NAME D and far NAME D (an
 // active object of that name within, or beyond, D units sideways of the
 // hero), state NAME STATE (its animator's state), gone NAME (no active object
-// of that name), below NAME Y (that object is at or below height Y).
+// of that name), below NAME Y and above NAME Y (that object is at or below,
+// or at or above, height Y).
 // Conditions joined by "&" must all hold. Actions, joined by commas: press K,
 // release K, tap K (down this frame, up the next), with the keys of input
-// scripts.
+// scripts; a rule without actions only waits.
 #include <string>
 #include <vector>
 

@@ -67,6 +67,7 @@ struct Pilot {
         if (c.kind == "near") return std::fabs(there.x - at.x) <= number(c, 1);
         if (c.kind == "far") return std::fabs(there.x - at.x) > number(c, 1);
         if (c.kind == "below") return there.y <= number(c, 1);
+        if (c.kind == "above") return there.y >= number(c, 1);
         if (c.kind == "state") {
             auto* a = other->getComponent<eng::Animator>();
             return a && c.args.size() > 1 && a->currentStateName() == c.args[1];
@@ -145,6 +146,13 @@ int main(int argc, char** argv) {
         if (heroes::anyHeroDead() && !died) {
             died = true;
             diedAt = now;
+            // What got the rabbit: whatever harmful lies close.
+            if (eng::GameObject* h = pilot.hero())
+                for (auto& g : engine.scene().objects())
+                    if ((g->tag() == "Enemy" || g->tag() == "DeadlyObject" || g->tag() == "Boss" || g->tag() == "Border") &&
+                        g->activeInHierarchy() && eng::distance(g->transform().position(), h->transform().position()) < 2)
+                        std::printf("  near the rabbit: %s at %.2f, %.2f\n", g->name().c_str(), g->transform().position().x,
+                                    g->transform().position().y);
         }
         if (eng::GameObject* h = pilot.hero()) furthest = std::max(furthest, h->transform().position().x);
         if (Exit::levelCleared && clearedAt < 0) clearedAt = now;

@@ -41,7 +41,9 @@ class Forest(Map):
                 self.tile(x, y, "forest-pond-top" if y == surface - 1 else "forest-pond", "Water")
 
     def _edge(self, x, side):
-        if x < 0 or x >= self.w or self.heights[x] is None:
+        if x < 0 or x >= self.w:  # the ground goes on past the map's edge
+            return 99
+        if self.heights[x] is None:
             return -99
         h, k = self.heights[x], self.kinds[x]
         if k == "up":
@@ -151,16 +153,19 @@ class Forest(Map):
         """An owl perched on a surface at `on`."""
         return self.point("Owl", x, on + 0.58, name=name)
 
-    def bee(self, x, y, name=""):
-        return self.point("Bee", x, y, name=name)
+    def bee(self, x, y, name="", speed=None):
+        """A bee: it hunts the hero from the level's start, at 1 a second
+        unless `speed` says otherwise."""
+        return self.point("Bee", x, y, name=name, props={"Bee.speed": float(speed)} if speed else None)
 
     def tomb(self, x, ground, ghosts, name=""):
         """A ghosts' tomb on the ground at `ground`, with ghosts given as
         (dx, height above the ground, width, height, speed, delay)."""
         refs = []
         for i, (dx, up, w, h, speed, delay) in enumerate(ghosts):
-            refs.append(self.point("Ghost", x + dx, ground + up, name=f"{name or 'Ghost'} {i + 1}",
-                                   props={"width": float(w), "height": float(h), "speed": float(speed),
-                                          "delay": bool(delay)}))
+            refs.append(self.point("Ghost", x + dx, ground + up, name=f"{name or 'Ghost'}{'abcdefgh'[i]}",
+                                   props={"Ghost.width": float(w), "Ghost.height": float(h), "Ghost.speed": float(speed),
+                                          "Ghost.delay": bool(delay)}))
         props = {f"ghost[{i}]": r for i, r in enumerate(refs)}
         return self.point("SpawnGhosts", x, ground + 0.05, name=name or "Tomb", props=props)
+

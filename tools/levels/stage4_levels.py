@@ -72,13 +72,200 @@ def level_4_4():
     return m
 
 
-LEVELS = {"4-4": level_4_4}
+def level_4_1():
+    """The moonlit wood. Teaches the waiting bats (one that flies off, then one
+    that comes at you), then the owl, then both together; hills, a pond,
+    branches and a raised wood with the switch ball up a climb."""
+    m = Forest(200, H, TILESET, 4, 1)
+    g = GROUND
+    m.run(0, 130, g)
+    m.run(132, 200, g)  # a pit at 130..132
+    m.rocks(16, 18, g, g + 1)
+    end = m.hill(46, g + 3, 6)  # 46..58
+    m.pond(60, 66, g - 2)
+    m.trunk(98, g, g + 2, width=2)
+    x = 152
+    m.slope(152, g + 1, "up")
+    m.slope(153, g + 2, "up")
+    m.run(154, 171, g + 2)
+    m.slope(171, g + 2, "down")
+    m.slope(172, g + 1, "down")
+    m.ruin(183, 185, g, g + 2)
+    m.paint_ground()
+    # the rock step is its own ground
+    m.heights[16] = m.heights[17] = g + 1
+
+    m.kit(3, g)
+    m.border()
+
+    # A: the way in
+    m.prop("forest-oak", 1.3, g)
+    lanterns(m, [5.5, 27, 44, 68, 90, 118, 150, 178])
+    m.point("Fireflies", 11, g + 2.2)
+    scenery(m, [9, 13, 21, 36, 62.5, 72, 86, 108, 126, 141, 158, 175, 190])
+    m.carrots(7, g + 0.5, 5)
+    m.carrots(16.5, g + 1.6, 2)
+
+    # B: a bat that drops and flies off ahead, then one that comes at you
+    m.branch(29, 35, g + 3, leaves=(31, 33))
+    m.bat(31.5, g + 3, name="First bat")
+    m.carrots(26, g + 0.5, 3)
+    m.branch(38, 44, g + 3, leaves=(40,))
+    m.bat(41.5, g + 3, left=True, name="Bat coming back")
+
+    # C: over the hill, through the pond
+    m.carrots(49.5, g + 3.5, 5)
+    m.carrots(61, g - 0.6, 4)
+
+    # D: an owl on its own
+    m.branch(76, 81, g + 3, leaves=(78,))
+    m.owl(78.5, g + 3, name="First owl")
+    m.carrots(70, g + 0.5, 4)
+    m.point("Fireflies", 83, g + 2.5)
+
+    # E: a trunk to climb, branches up to a high row of carrots, a heart
+    m.carrots(95, g + 0.5, 2)
+    m.carrots(98.5, g + 2.5, 2)
+    m.branch(104, 108, g + 2)
+    m.branch(109, 113, g + 4, leaves=(111,))
+    m.carrots(109.5, g + 4.6, 4)
+    m.heart(115, g)
+
+    # F: bats and an owl together, and a pit
+    m.branch(122, 128, g + 3, leaves=(124,))
+    m.bat(125, g + 3, left=True)
+    m.carrots(129.8, g + 1.8, 3, step=0.9)
+    m.branch(136, 141, g + 3)
+    m.owl(138.5, g + 3)
+    m.branch(144, 150, g + 3, leaves=(146, 148))
+    m.bat(147, g + 3, left=True)
+
+    # G: the raised wood; the switch ball up a climb of branches, off the way
+    m.branch(157, 161, g + 4)
+    m.branch(162, 166, g + 6, leaves=(164,))
+    m.point("TransformBall", 164, g + 6.6, name="Switch ball")
+    m.carrots(157.5, g + 4.6, 3)
+    m.branch(166, 170, g + 5)
+    m.bat(168, g + 5)
+
+    # H: the last owl, over an old wall, to the way out
+    m.owl(184, g + 2)
+    m.carrots(187, g + 0.5, 4)
+    m.point("Exit", 196, g)
+    m.prop("forest-fence", 192, g)
+    return m
+
+
+def graves(m, xs):
+    kinds = ("forest-grave", "forest-grave-cross", "forest-grave-slab")
+    for i, x in enumerate(xs):
+        m.prop(kinds[i % 3], x, m.heights[int(x)])
+
+
+def level_4_2():
+    """The old graveyard. Teaches the bee (it hunts you from the start: jump on
+    it), then the ghosts' tombs (walk over one and its ghosts come out ahead:
+    wait for them to swing up), then bees, ghosts, bats and owls together."""
+    m = Forest(210, H, TILESET, 4, 2)
+    g = GROUND
+    m.run(0, 200, g)
+    m.run(200, 210, g)
+    m.hill(84, g + 2, 16)        # the graveyard mound, 84..104
+    m.pond(176, 186, g - 2)
+    m.run(146, 149, g)
+    for x in (147, 148):         # a pit
+        m.heights[x] = None
+    m.ruin(120, 122, g, g + 2)
+    m.rocks(160, 162, g, g + 1)
+    m.paint_ground()
+    m.heights[160] = m.heights[161] = g + 1
+
+    m.kit(3, g)
+    m.border()
+    lanterns(m, [6, 40, 58, 82, 106, 118, 142, 170, 198])
+    scenery(m, [10, 17, 27, 35, 48, 112, 128, 138, 152, 166, 190, 203])
+    m.point("Fireflies", 14, g + 2.4)
+    m.point("Fireflies", 131, g + 2.6)
+
+    # A, B: the first bee comes for you as soon as you set out
+    m.carrots(8, g + 0.5, 4)
+    m.bee(30, g + 2.5, name="Bee1")
+    m.carrots(30, g + 0.5, 5)
+    m.prop("forest-stump", 44, g)
+    m.heart(46, g)
+
+    # C: the first tomb; its ghosts come out ahead of you
+    m.prop("forest-fence", 55, g)
+    graves(m, [57, 70.5, 74])
+    m.tomb(60, g, [(5.5, 1.8, 1.2, 1.2, 1.6, False), (10.5, 1.8, 1.0, 1.2, 2.0, True)], name="Tomb1")
+    m.carrots(63, g + 0.5, 8)
+
+    # D: over the graveyard mound: a tomb of three, a bat
+    graves(m, [87.5, 90, 93, 101, 102.5])
+    m.prop("forest-fence", 96.5, g + 2)
+    m.tomb(88.5, g + 2, [(4, 1.8, 1.0, 1.2, 1.8, False), (9, 1.8, 1.2, 1.2, 1.5, True)], name="Tomb2")
+    m.branch(97, 102, g + 5, leaves=(99,))
+    m.bat(100, g + 5, name="Mound bat")
+    m.carrots(89.5, g + 2.5, 3)
+    m.carrots(104.5, g + 0.5, 4)
+
+    # E: a second bee, slower, that has been on its way all along; a wall
+    m.bee(150, g + 4, name="Bee2", speed=0.6)
+    m.carrots(112, g + 0.5, 4)
+    m.carrots(120.5, g + 2.5, 2)
+    m.branch(126, 131, g + 3)
+    m.bat(128.5, g + 3, left=True)
+    m.tomb(134, g, [(5, 1.8, 1.2, 1.2, 1.8, False)], name="Tomb3")
+    m.carrots(139, g + 0.5, 3)
+
+    # F: a pit, an owl, a tomb by the rocks
+    m.carrots(146.6, g + 1.8, 3, step=0.9)
+    m.branch(153, 158, g + 3, leaves=(155,))
+    m.owl(155.5, g + 3)
+    graves(m, [163.5, 165])
+    m.tomb(163, g, [(4.5, 1.8, 1.0, 1.2, 2.0, True), (9.5, 1.8, 1.0, 1.2, 1.7, False)], name="Tomb4")
+    m.heart(172, g)
+
+    # G: the pond, the switch ball on a branch above it, the way out
+    m.branch(179, 183, g + 3, leaves=(181,))
+    m.point("TransformBall", 181, g + 3.6, name="Switch ball")
+    m.carrots(177, g - 0.6, 8)
+    m.bat(194, g + 3, left=True)
+    m.branch(191, 197, g + 3, leaves=(193, 195))
+    m.point("Exit", 205, g)
+    return m
+
+
+LEVELS = {"4-1": level_4_1, "4-2": level_4_2, "4-4": level_4_4}
 
 
 def main():
+    preview = None
+    if len(sys.argv) > 2 and sys.argv[1] == "--preview":
+        # A copy of one level starting the hero at x, for looking around:
+        # --preview 4-1 120 writes /tmp/lopkin-preview/4-1.tmj.
+        preview = (sys.argv[2], float(sys.argv[3]))
     for name, build in LEVELS.items():
+        if preview and preview[0] != name:
+            continue
+        m = build()
+        if preview:
+            import json
+            import shutil
+            out = "/tmp/lopkin-preview"
+            os.makedirs(out, exist_ok=True)
+            shutil.copy(TILESET, out)
+            for o in m.groups["Objects"]:
+                if o["type"] in ("LevelKit", "ForestAmbience"):
+                    o["x"] = preview[1] * 100
+                    col = int(preview[1])
+                    o["y"] = (m.h - (m.heights[col] or GROUND) - (0.6 if o["type"] == "LevelKit" else 0)) * 100
+            path = os.path.join(out, name + ".tmj")
+            m.save(path)
+            print("wrote", path)
+            continue
         path = os.path.join(STAGE, name + ".tmj")
-        build().save(path)
+        m.save(path)
         print("wrote", os.path.relpath(path, ROOT))
 
 
