@@ -236,7 +236,89 @@ def level_4_2():
     return m
 
 
-LEVELS = {"4-1": level_4_1, "4-2": level_4_2, "4-4": level_4_4}
+def level_4_3():
+    """The bat tree and the manor road. Teaches the bat tree (it wakes when you
+    come close and lets three bats out, again and again while you stay: get
+    past it), then the butlers who blow their lanterns out on the road, then
+    everything of the stage together before the way out to the wolf."""
+    m = Forest(220, H, TILESET, 4, 3)
+    g = GROUND
+    m.run(0, 220, g)
+    m.trunk(36, g, g + 2, width=2)        # the first tree's wall
+    m.pond(52, 60, g - 2)
+    m.hill(66, g + 2, 6)                  # 66..76
+    for x in (141, 142):                  # a pit
+        m.heights[x] = None
+    m.slope(170, g + 1, "up")
+    m.slope(171, g + 2, "up")
+    m.run(172, 196, g + 2)                # the raised wood
+    m.slope(196, g + 2, "down")
+    m.slope(197, g + 1, "down")
+    m.ruin(207, 209, g, g + 2)
+    m.paint_ground()
+
+    m.kit(3, g)
+    m.border()
+    lanterns(m, [6, 28, 48, 62, 84, 92, 100, 110, 118, 126, 150, 166, 200])
+    scenery(m, [11, 18, 24, 44, 63.5, 80, 132, 146, 158, 164, 186, 203, 212])
+    m.point("Fireflies", 15, g + 2.4)
+
+    # A, B: the first bat tree, by a trunk that takes a moment to climb
+    m.carrots(8, g + 0.5, 5)
+    m.point("EvilTree", 32, g, name="Tree1")
+    m.carrots(36.5, g + 2.5, 2)
+    m.carrots(40, g + 0.5, 4)
+    m.heart(46, g)
+
+    # C: a pond and an owl on the hill
+    m.carrots(53, g - 0.6, 6)
+    m.branch(68, 72, g + 5, leaves=(70,))
+    m.owl(70.5, g + 5)
+    m.carrots(68.5, g + 2.5, 5)
+
+    # D: the manor road: a butler runs to his spot and blows his lantern out,
+    # then a second one further on
+    m.prop("forest-fence", 88, g)
+    m.prop("forest-fence", 96, g)
+    dark1 = m.point("LightsOut", 0, 0, name="Blackout1")  # drawn with the camera: at the origin
+    dark2 = m.point("LightsOut", 0, 0, name="Blackout2")
+    spot1 = m.point("", 104.5, g, name="Butler spot 1")
+    spot2 = m.point("", 118.5, g, name="Butler spot 2")
+    second = m.point("Butler2", 124, g, name="Butler2", props={"pos0": spot2, "blackOut": dark2})
+    m.point("Butler", 110, g, name="Butler1", props={"pos0": spot1, "blackOut": dark1, "butler": second,
+                                                     "butler1": True})
+    m.prop("forest-bush", 110.3, g, group="Front")
+    m.prop("forest-bush", 124.3, g, group="Front")
+    m.carrots(98, g + 0.5, 6, step=1.5)
+    m.carrots(114, g + 0.5, 5, step=1.5)
+
+    # E: everything together: a second tree, a bat, a pit, a tomb, a bee
+    m.point("EvilTree", 134, g, name="Tree2")
+    m.branch(137, 142, g + 3, leaves=(139,))
+    m.bat(140, g + 3, left=True)
+    m.carrots(140.6, g + 1.8, 3, step=0.9)
+    graves(m, [149, 151.5])
+    m.tomb(148, g, [(5, 1.8, 1.2, 1.2, 1.8, False)], name="Tomb1")
+    m.bee(185, g + 4, name="Bee1", speed=0.7)
+    m.heart(162, g)
+
+    # F: the raised wood; the switch ball up the branches, off the way
+    m.branch(176, 180, g + 4)
+    m.branch(181, 185, g + 6, leaves=(183,))
+    m.point("TransformBall", 183, g + 6.6, name="Switch ball")
+    m.carrots(176.5, g + 4.6, 3)
+    m.branch(186, 191, g + 5, leaves=(188,))
+    m.owl(188.5, g + 5)
+    m.carrots(190, g + 2.5, 4)
+
+    # G: an old wall and the way out
+    m.point("EvilTree", 204, g, name="Tree3")
+    m.carrots(212, g + 0.5, 3)
+    m.point("Exit", 216, g)
+    return m
+
+
+LEVELS = {"4-1": level_4_1, "4-2": level_4_2, "4-3": level_4_3, "4-4": level_4_4}
 
 
 def main():
