@@ -13,6 +13,7 @@
 #include "controls/SpinButton.h"
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
+#include "controls/TouchOverlay.h"
 #include "enemies/Baton.h"
 #include "enemies/Bat1.h"
 #include "enemies/Bat2.h"
@@ -96,6 +97,7 @@ void registerGame(eng::Registry& r) {
     r.add<SpinButton>("SpinButton");
     r.add<SprintButton>("SprintButton");
     r.add<TornadoButton>("TornadoButton");
+    r.add<TouchOverlay>("TouchOverlay");
 
     r.add<Carrot>("Carrot");
     r.add<Heart>("Heart");
