@@ -5,6 +5,7 @@
 // pressed, frame by frame, as an input script. Says where the rabbit got to.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/loader/SceneLoader.h"
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     }
     const double seconds = argc > 4 ? std::stod(argv[4]) : 300;
 
+    if (!std::getenv("LOPKIN_ASSETS")) eng::setAssetRoots({LOPKIN_BUILD_TREE "gen/", LOPKIN_BUILD_TREE "assets/"});
     char dir[] = "/tmp/lopkin-autopilot-XXXXXX";
     if (!::mkdtemp(dir)) return 1;
     eng::setDataDir(dir);

@@ -35,7 +35,8 @@ def lanterns(m, xs):
 
 def level_4_4():
     """The wolf's clearing: a floor over two bottomless drops, a rock ledge high
-    on each side with two hiding places, the moonbeam sweeping above."""
+    on each side with two hiding places, two low branches to drop on him from,
+    and the moonbeam sweeping above: only light, it shows where he is coming."""
     m = Forest(24, H, TILESET, 4, 4)
     floor = GROUND
     m.run(3, 21, floor)
@@ -43,6 +44,9 @@ def level_4_4():
     ledge = floor + 4
     m.rocks(3, 7, ledge - 1, ledge)
     m.rocks(17, 21, ledge - 1, ledge)
+    # Two low branches he runs under: wait on one and drop on him as he passes.
+    m.branch(9, 11, floor + 2)
+    m.branch(13, 15, floor + 2)
 
     music = m.point("LevelMusic", 12, floor, name="Fight music")
     m.kit(12, floor, music=music)
@@ -64,11 +68,11 @@ def level_4_4():
     props.update({f"pos[{i}]": r for i, r in enumerate(refs)})
     m.point("Wolf", 18.9, ledge + 0.4, name="Wolf", props=props)
 
-    m.prop("forest-oak", 1.2, floor + 0.2, group="Props")
     lanterns(m, [8.6, 15.4])
     scenery(m, [10, 14.5], kinds=("forest-mushrooms", "forest-mushrooms-amber"))
     m.heart(9.5, floor + 0.3)
-    m.carrots(11, floor + 2.4, 3)
+    m.carrots(9.5, floor + 2.5, 2)
+    m.carrots(13.5, floor + 2.5, 2)
     return m
 
 
@@ -102,7 +106,7 @@ def level_4_1():
     m.prop("forest-oak", 1.3, g)
     lanterns(m, [5.5, 27, 44, 68, 90, 118, 150, 178])
     m.point("Fireflies", 11, g + 2.2)
-    scenery(m, [9, 13, 21, 36, 62.5, 72, 86, 108, 126, 141, 158, 175, 190])
+    scenery(m, [9, 13, 21, 36, 67, 72, 86, 108, 126, 141, 158, 175, 190])
     m.carrots(7, g + 0.5, 5)
     m.carrots(16.5, g + 1.6, 2)
 
