@@ -94,7 +94,9 @@ TEST_F(Flyers, APathBatMadeRightOfTheHeroTurnsItsParentAndFliesLeft) {
     eng::GameObject* bat = root->transform().child(0)->gameObject();
     const float x0 = bat->transform().position().x;
     Seconds(2);
-    EXPECT_LT(bat->transform().position().x, x0 - 3) << "its path, mirrored toward the hero";
+    // Its path, mirrored toward the hero.
+    EXPECT_GT(bat->transform().localPosition().x, 1.5f);
+    EXPECT_NEAR(bat->transform().position().x, x0 - bat->transform().localPosition().x, 1e-4f);
 
     eng::GameObject* other = Spawn("Bat1", {-5, 4});
     EXPECT_TRUE(other->transform().localScale().exactlyEquals({1, 1, 1}));

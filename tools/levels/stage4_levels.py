@@ -248,7 +248,7 @@ def level_4_3():
     m = Forest(220, H, TILESET, 4, 3)
     g = GROUND
     m.run(0, 220, g)
-    m.trunk(36, g, g + 2, width=2)        # the first tree's wall
+    m.trunk(41, g, g + 2, width=2)        # a trunk past the first tree
     m.pond(52, 60, g - 2)
     m.hill(66, g + 2, 6)                  # 66..76
     for x in (141, 142):                  # a pit
@@ -267,11 +267,11 @@ def level_4_3():
     scenery(m, [11, 18, 24, 44, 63.5, 80, 132, 146, 158, 164, 186, 203, 212])
     m.point("Fireflies", 15, g + 2.4)
 
-    # A, B: the first bat tree, by a trunk that takes a moment to climb
+    # A, B: the first bat tree on open ground, carrots under its crown
     m.carrots(8, g + 0.5, 5)
     m.point("EvilTree", 32, g, name="Tree1")
-    m.carrots(36.5, g + 2.5, 2)
-    m.carrots(40, g + 0.5, 4)
+    m.carrots(30.5, g + 0.5, 4)
+    m.carrots(41.5, g + 2.5, 2)
     m.heart(46, g)
 
     # C: a pond and an owl on the hill
