@@ -19,6 +19,21 @@ TILESET = os.path.join(STAGE, "forest.tsj")
 H = 14
 
 
+def has_template(name):
+    return os.path.exists(os.path.join(ROOT, "assets", "prefabs", name + ".json"))
+
+
+# Keys 4 and 5 of the five lie off the way in 4-1 and 4-2, and the locked
+# door stands beside the way near the start of 4-3 (docs/levels.md, the key
+# plan), once the game has keys and the secret door.
+KEYS = has_template("Key") and has_template("SecretDoor")
+
+
+def way_out(m, x, y):
+    """The exit: one that keeps the keys in a level with a key."""
+    m.point("KeyExit" if KEYS and m.level in (1, 2) else "Exit", x, y)
+
+
 def scenery(m, xs, kinds=("forest-bush", "forest-mushrooms", "forest-stump", "forest-mushrooms-amber", "forest-fern")):
     """Bushes, mushrooms and stumps behind the action, one at each x."""
     for i, x in enumerate(xs):
@@ -132,7 +147,9 @@ def level_4_1():
     m.carrots(98.5, g + 2.5, 2)
     m.branch(104, 108, g + 2)
     m.branch(109, 113, g + 4, leaves=(111,))
-    m.carrots(109.5, g + 4.6, 4)
+    m.carrots(109.5, g + 4.6, 3)
+    if KEYS:
+        m.point("Key", 112.4, g + 4.6, name="Key")
     m.heart(115, g)
 
     # F: bats and an owl together, and a pit
@@ -155,7 +172,7 @@ def level_4_1():
     # H: the last owl, over an old wall, to the way out
     m.owl(184, g + 2)
     m.carrots(187, g + 0.5, 4)
-    m.point("Exit", 196, g)
+    way_out(m, 196, g)
     m.prop("forest-fence", 192, g)
     return m
 
@@ -216,6 +233,11 @@ def level_4_2():
     # E: a second bee, slower, that has been on its way all along; a wall
     m.bee(150, g + 4, name="Bee2", speed=0.6)
     m.carrots(112, g + 0.5, 4)
+    m.branch(107, 110, g + 2)
+    m.branch(111, 115, g + 4, leaves=(113,))
+    m.carrots(111.5, g + 4.6, 2)
+    if KEYS:
+        m.point("Key", 114.4, g + 4.6, name="Key")
     m.carrots(120.5, g + 2.5, 2)
     m.branch(126, 131, g + 3)
     m.bat(128.5, g + 3, left=True)
@@ -236,7 +258,7 @@ def level_4_2():
     m.carrots(177, g - 0.6, 8)
     m.bat(194, g + 3, left=True)
     m.branch(191, 197, g + 3, leaves=(193, 195))
-    m.point("Exit", 205, g)
+    way_out(m, 205, g)
     return m
 
 
@@ -269,6 +291,8 @@ def level_4_3():
 
     # A, B: the first bat tree on open ground, carrots under its crown
     m.carrots(8, g + 0.5, 5)
+    if KEYS:
+        m.point("SecretDoor", 16, g, name="Secret door")
     m.point("EvilTree", 32, g, name="Tree1")
     m.carrots(30.5, g + 0.5, 4)
     m.carrots(41.5, g + 2.5, 2)
@@ -318,7 +342,7 @@ def level_4_3():
     # G: an old wall and the way out
     m.point("EvilTree", 204, g, name="Tree3")
     m.carrots(212, g + 0.5, 3)
-    m.point("Exit", 216, g)
+    way_out(m, 216, g)
     return m
 
 
