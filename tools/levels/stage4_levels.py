@@ -360,11 +360,14 @@ def main():
             continue
         m = build()
         if preview:
-            import json
-            import shutil
             out = "/tmp/lopkin-preview"
             os.makedirs(out, exist_ok=True)
-            shutil.copy(TILESET, out)
+            # The tileset beside it, its pictures still the game's own.
+            import json
+            ts = json.load(open(TILESET))
+            for t in ts["tiles"]:
+                t["image"] = os.path.relpath(os.path.abspath(os.path.join(STAGE, t["image"])), out)
+            json.dump(ts, open(os.path.join(out, "forest.tsj"), "w"), indent=1)
             for o in m.groups["Objects"]:
                 if o["type"] in ("LevelKit", "ForestAmbience"):
                     o["x"] = preview[1] * 100
