@@ -50,7 +50,7 @@ def lanterns(m, xs):
 
 def level_4_4():
     """The wolf's clearing: a floor over two bottomless drops, a rock ledge high
-    on each side with two hiding places, two low branches to drop on him from,
+    on each side with two hiding places, a low branch to drop on him from,
     and the moonbeam sweeping above: only light, it shows where he is coming."""
     m = Forest(24, H, TILESET, 4, 4)
     floor = GROUND
@@ -59,9 +59,9 @@ def level_4_4():
     ledge = floor + 4
     m.rocks(3, 7, ledge - 1, ledge)
     m.rocks(17, 21, ledge - 1, ledge)
-    # Two low branches he runs under: wait on one and drop on him as he passes.
-    m.branch(9, 11, floor + 2)
-    m.branch(13, 15, floor + 2)
+    # A low branch he runs under: wait on it and drop on him as he passes. It
+    # stops 3 short of the ledges, out of a jump's reach.
+    m.branch(10, 14, floor + 2, leaves=(11,))
 
     music = m.point("LevelMusic", 12, floor, name="Fight music")
     m.kit(12, floor, music=music)
@@ -77,7 +77,7 @@ def level_4_4():
     for i, (x, picture) in enumerate(spots):
         refs.append(m.point("", x, ledge + 0.4, name=f"Hiding spot {i}"))
         m.prop(picture, x, ledge, group="Front")
-    key = m.point("BossKey", 12, floor + 1.5, name="Boss key", visible=False)
+    key = m.point("BossKey", 8.4, floor + 1.5, name="Boss key", visible=False)  # clear of ledge and branch
     props = {"column": column, "columnLeft": left, "columnMid": mid, "columnRight": right, "key": key,
              "soundManager": music}
     props.update({f"pos[{i}]": r for i, r in enumerate(refs)})
@@ -86,8 +86,7 @@ def level_4_4():
     lanterns(m, [8.6, 15.4])
     scenery(m, [10, 14.5], kinds=("forest-mushrooms", "forest-mushrooms-amber"))
     m.heart(9.5, floor + 0.3)
-    m.carrots(9.5, floor + 2.5, 2)
-    m.carrots(13.5, floor + 2.5, 2)
+    m.carrots(10.5, floor + 2.5, 4)
     return m
 
 
