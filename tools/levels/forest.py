@@ -132,6 +132,8 @@ class Forest(Map):
             "LevelScaffold/SoundManager/Theme/AudioSource.clip": "" if music else theme,
             "PlayerManager/SaveManager.stageNo": self.stage,
             "PlayerManager/SaveManager.levelNo": self.level,
+            # A first start with no save file plays the duck at the switch ball.
+            "PlayerManager/SaveManager.companionNo": 1,
         }
         if music:
             props["LevelScaffold/SoundManager/SoundManager.themeSource"] = music

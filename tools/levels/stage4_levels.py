@@ -144,8 +144,8 @@ def level_4_1():
     # E: a trunk to climb, branches up to a high row of carrots, a heart
     m.carrots(95, g + 0.5, 2)
     m.carrots(98.5, g + 2.5, 2)
-    m.branch(104, 108, g + 2)
-    m.branch(109, 113, g + 4, leaves=(111,))
+    m.branch(104, 109, g + 2)
+    m.branch(108, 113, g + 4, leaves=(111,))
     m.carrots(109.5, g + 4.6, 3)
     if KEYS:
         m.point("Key", 112.4, g + 4.6, name="Key")
@@ -161,8 +161,8 @@ def level_4_1():
     m.bat(147, g + 3, left=True)
 
     # G: the raised wood; the switch ball up a climb of branches, off the way
-    m.branch(157, 161, g + 4)
-    m.branch(162, 166, g + 6, leaves=(164,))
+    m.branch(157, 162, g + 4)
+    m.branch(161, 166, g + 6, leaves=(164,))
     m.point("TransformBall", 164, g + 6.6, name="Switch ball")
     m.carrots(157.5, g + 4.6, 3)
     m.branch(166, 170, g + 5)
@@ -232,8 +232,8 @@ def level_4_2():
     # E: a second bee, slower, that has been on its way all along; a wall
     m.bee(150, g + 4, name="Bee2", speed=0.6)
     m.carrots(112, g + 0.5, 4)
-    m.branch(107, 110, g + 2)
-    m.branch(111, 115, g + 4, leaves=(113,))
+    m.branch(107, 111, g + 2)
+    m.branch(110, 115, g + 4, leaves=(113,))
     m.carrots(111.5, g + 4.6, 2)
     if KEYS:
         m.point("Key", 114.4, g + 4.6, name="Key")
@@ -330,8 +330,8 @@ def level_4_3():
     m.heart(162, g)
 
     # F: the raised wood; the switch ball up the branches, off the way
-    m.branch(176, 180, g + 4)
-    m.branch(181, 185, g + 6, leaves=(183,))
+    m.branch(176, 181, g + 4)
+    m.branch(180, 185, g + 6, leaves=(183,))
     m.point("TransformBall", 183, g + 6.6, name="Switch ball")
     m.carrots(176.5, g + 4.6, 3)
     m.branch(186, 191, g + 5, leaves=(188,))
