@@ -2,11 +2,14 @@
 
 #include <iostream>
 
+#include "bosses/Butler.h"
+#include "bosses/EvilTree.h"
 #include "bosses/FinalBossOut.h"
 #include "bosses/Punch.h"
 #include "bosses/PunchController.h"
 #include "bosses/Vantor.h"
 #include "bosses/VantorCollder.h"
+#include "bosses/Wolf.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -17,12 +20,18 @@
 #include "controls/TornadoButton.h"
 #include "controls/TouchOverlay.h"
 #include "enemies/Baton.h"
+#include "enemies/Bat1.h"
+#include "enemies/Bat2.h"
+#include "enemies/Bee.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
+#include "enemies/Ghost.h"
 #include "enemies/Guard.h"
 #include "enemies/Hedgehog.h"
+#include "enemies/Owl.h"
 #include "enemies/Pumpkin.h"
+#include "enemies/SpawnGhosts.h"
 #include "enemies/Squirrel.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/Files.h"
@@ -118,6 +127,17 @@ void registerGame(eng::Registry& r) {
     r.add<Hedgehog>("Hedgehog");
     r.add<Pumpkin>("Pumpkin");
     r.add<Squirrel>("Squirrel");
+
+    r.add<Bat1>("Bat1");
+    r.add<Bat2>("Bat2");
+    r.add<Bee>("Bee");
+    r.add<Ghost>("Ghost");
+    r.add<Owl>("Owl");
+    r.add<SpawnGhosts>("SpawnGhosts");
+
+    r.add<Butler>("Butler");
+    r.add<EvilTree>("EvilTree");
+    r.add<Wolf>("Wolf");
 
     r.add<FinalBossOut>("FinalBossOut");
     r.add<Punch>("Punch");
