@@ -160,6 +160,9 @@ class Manor(Map):
             "LevelScaffold/SoundManager/Theme/AudioSource.clip": theme,
             "PlayerManager/SaveManager.stageNo": self.stage,
             "PlayerManager/SaveManager.levelNo": self.level,
+            # Started on its own with no save file, the level has the duck to
+            # give at its switch ball.
+            "PlayerManager/SaveManager.companionNo": 1,
         }
         if size:
             props["Main Camera/Camera.orthographicSize"] = float(size)

@@ -72,6 +72,36 @@ def hedgehog(m, xs, y, name):
     return m.point("Hedgehog", xs[0], y + 0.2, name=name, props=targets)
 
 
+def bat(m, x, under, left=False, name=""):
+    """A waiting bat hanging 0.4 below the underside of a ledge whose
+    underside is at `under`: it swoops when the hero comes within 2.5."""
+    if has_template("Bat2"):
+        return m.point("Bat2Left" if left else "Bat2", x, under - 0.25 - 0.4, name=name)
+
+
+def owl(m, x, on, name=""):
+    """An owl perched on a surface at `on`: it takes off within 3.5."""
+    if has_template("Owl"):
+        return m.point("Owl", x, on + 0.58, name=name)
+
+
+def butlers(m, posts, y):
+    """Butlers who run to their spots and blow the candles out, one handing
+    over to the next: posts are (where he waits, his spot to the left)."""
+    if not has_template("Butler"):
+        return
+    following = None
+    for i in reversed(range(len(posts))):
+        x, spot = posts[i]
+        dark = m.point("LightsOut", 0, 0, name=f"Blackout{i + 1}")  # drawn with the camera: at the origin
+        mark = m.point("", spot, y, name=f"Butler spot {i + 1}")
+        props = {"pos0": mark, "blackOut": dark}
+        if following:
+            props.update({"butler": following, "butler1": True})
+        following = m.point("Butler" if i % 2 == 0 else "Butler2", x, y, name=f"Butler{i + 1}", props=props)
+        m.prop("manor-armour", x + 0.4, y, group="Front")
+
+
 # --- 5-1: the manor's halls ---------------------------------------------------------
 
 def level_5_1():
@@ -107,14 +137,14 @@ def level_5_1():
     divider(m, 18, f)
 
     # B: three chandeliers down the gallery, a guard under the last two
-    ceiling(m, 19, 52)
-    hall(m, 19, 52, f)
+    ceiling(m, 19, 50)
+    hall(m, 19, 50, f)
     for i, x in enumerate((25, 34, 45)):
         chandelier(m, x, f, name=f"Chandelier {i + 1}")
     walker(m, "Guard", 37, 43, f, "Gallery Guard")
     m.carrots(28, f + 0.5, 3)
-    m.heart(50, f)
-    divider(m, 52, f)
+    m.heart(48, f)
+    divider(m, 50, f)
 
     # C: the grand stairs, a hedgehog rolling on the landing, the armour
     top = f + 3
@@ -129,21 +159,27 @@ def level_5_1():
     m.carrots(71, 2.2, 5, step=2)
     m.heart(86, f)
 
-    # E: balconies over the drop; the switch ball on the high one
-    for x0, x1, y in ((91, 94, f + 1), (97, 100, f + 2), (103, 106, f + 3), (109, 112, f + 2), (115, 118, f + 1)):
+    # E: balconies over the drop; the switch ball on the high one, a bat
+    # hanging under it, an owl on the last but one
+    for x0, x1, y in ((90, 93, f + 1), (95, 98, f + 2), (100, 103, f + 3), (105, 108, f + 2), (110, 113, f + 1),
+                      (115, 118, f + 1)):
         m.ledge(x0, x1, y, "balcony")
-    m.ledge(102, 107, f + 6, "balcony")
-    m.point("TransformBall", 104.5, f + 6.6)
-    m.carrots(98, f + 2.5, 2)
-    m.carrots(110, f + 2.5, 2)
+    m.ledge(99, 104, f + 5, "balcony")
+    bat(m, 103.5, f + 5 - 0.2, name="Balcony Bat")
+    owl(m, 111.5, f + 1, name="Balcony Owl")
+    m.point("TransformBall", 100.5, f + 5.6)
+    m.carrots(96, f + 2.5, 2)
+    m.carrots(106, f + 2.5, 2)
     divider(m, 126, f)
 
-    # F: the servants' corridor
-    ceiling(m, 127, 166)
-    hall(m, 127, 166, f, props=("manor-sconce-1", "manor-bookcase", "manor-sconce-1", "manor-clock"))
-    walker(m, "Guard", 150, 157, f, "Corridor Guard")
+    # F: the servants' corridor: a butler blows the candles out, then hands
+    # over to a second one further on; a guard comes after the second
+    ceiling(m, 127, 164)
+    hall(m, 127, 164, f, props=("manor-sconce-1", "manor-bookcase", "manor-sconce-1", "manor-clock"))
+    butlers(m, [(136, 131.5), (150, 145.5)], f)
+    walker(m, "Guard", 155, 162, f, "Corridor Guard")
     m.carrots(132, f + 0.5, 5)
-    divider(m, 166, f)
+    divider(m, 164, f)
 
     # G: the armoury, a squirrel round a cabinet, the door
     top = f + 2
@@ -153,6 +189,97 @@ def level_5_1():
     m.prop("manor-armour", 172, top)
     m.prop("manor-armour", 182, top)
     m.point("Exit", 192, f)
+    return m
+
+
+# --- 5-2: up to the throne ---------------------------------------------------------
+
+def tomb(m, x, ground, ghosts, name):
+    """A ghosts' tomb on the ground with its ghosts given as (dx, height above
+    the ground, width, height, speed, delay)."""
+    if not has_template("SpawnGhosts"):
+        return
+    refs = []
+    for i, (dx, up, w, h, speed, delay) in enumerate(ghosts):
+        refs.append(m.point("Ghost", x + dx, ground + up, name=f"{name}{'abcdefgh'[i]}",
+                            props={"Ghost.width": float(w), "Ghost.height": float(h), "Ghost.speed": float(speed),
+                                   "Ghost.delay": bool(delay)}))
+    m.point("SpawnGhosts", x, ground + 0.05, name=name, props={f"ghost[{i}]": r for i, r in enumerate(refs)})
+
+
+def level_5_2():
+    """The way up: the back stairs, the library climbed by its shelves, the
+    crypt under the manor with its tombs, the kitchen, the ballroom over its
+    flooded floor, and the antechamber where the last butlers wait before
+    the throne hall's door."""
+    m = Manor(204, H, TILESET, 5, 2)
+    f = FLOOR
+    m.run(0, 20, f)                          # A: the back stairs
+    m.run(20, 62, f, "wood")                 # B: the library
+    x = m.stairs(62, f, f + 2, 4)            # 62..70, then down into the crypt
+    m.run(x, 72, f)
+    m.run(72, 74, f - 1, "check")
+    m.run(74, 98, f - 2, "check")            # C: the crypt, two below the floor
+    m.run(98, 100, f - 1, "check")
+    m.run(100, 134, f, "wood")               # D: the kitchen
+    m.run(134, 138, f)
+    m.cellar(138, 162, 1)                    # E: the ballroom's flooded floor
+    m.run(162, 204, f)                       # F: the antechamber
+    m.paint_floor()
+    m.brick(0, 1, f, H)
+    m.border()
+    m.kit(3, f)
+
+    # A: the back stairs
+    m.prop("manor-sign-right", 6, f)
+    m.carrots(9, f + 0.5, 4)
+    divider(m, 19, f)
+
+    # B: the library: bookcases, shelves to the gallery above, panelling the
+    # cat slides down, a bat under the gallery
+    ceiling(m, 20, 62, 11)
+    for x in range(22, 60, 5):
+        m.prop("manor-bookcase", x, f)
+    for x0, x1, y in ((26, 30, f + 2), (32, 36, f + 4), (38, 54, f + 6), (56, 60, f + 4)):
+        m.ledge(x0, x1, y, "shelf")
+    m.panel(36, 37, f, f + 6)
+    bat(m, 45, f + 6 - 0.2, name="Library Bat")
+    m.carrots(39, f + 6.5, 6, step=2)
+    m.point("TransformBall", 53, f + 6.6)
+    m.heart(60, f)
+    walker(m, "Guard", 42, 50, f, "Library Guard")
+
+    # C: the crypt: tombs whose ghosts come out ahead
+    m.prop("manor-sign-down", 64, f + 2)
+    ceiling(m, 72, 100, f + 6)
+    tomb(m, 80, f - 2, [(4, 1.8, 1.2, 1.2, 1.8, False)], name="Crypt Tomb 1")
+    tomb(m, 90, f - 2, [(3, 1.8, 1.2, 1.2, 2.0, False), (6, 2.0, 1.0, 1.2, 1.6, True)], name="Crypt Tomb 2")
+    m.carrots(76, f - 1.5, 3)
+    divider(m, 100, f)
+
+    # D: the kitchen: a guard and a hedgehog between the cabinets
+    hall(m, 101, 134, f, props=("manor-sconce-1", "manor-clock", "manor-sconce-1", "manor-vase"))
+    m.blocks(110, 112, f, f + 1, "manor-cabinet")
+    m.blocks(122, 124, f, f + 1, "manor-cabinet")
+    hedgehog(m, [120, 118, 116, 115, 114, 113], f, "Kitchen Hedgehog")
+    m.carrots(110.5, f + 1.6, 2)
+    m.heart(132, f)
+
+    # E: the ballroom: balconies over the flooded floor, an owl, chandeliers
+    for x0, x1, y in ((140, 143, f + 1), (146, 149, f + 2), (152, 155, f + 2), (158, 161, f + 1)):
+        m.ledge(x0, x1, y, "balcony")
+    owl(m, 153.5, f + 2, name="Ballroom Owl")
+    for x in (144.5, 156.5):
+        m.prop("manor-chandelier-1", x, f + 5.6)
+    m.carrots(146.5, f + 2.5, 3)
+
+    # F: the antechamber: the last butlers, a guard, the door
+    ceiling(m, 163, 204)
+    hall(m, 163, 204, f, props=("manor-portrait-vantor", "manor-sconce-1", "manor-window", "manor-sconce-1"))
+    divider(m, 163, f)
+    butlers(m, [(174, 169.5), (188, 183.5)], f)
+    walker(m, "Guard", 192, 197, f, "Antechamber Guard")
+    m.point("Exit", 201, f)
     return m
 
 
@@ -208,6 +335,7 @@ def level_5_3():
 
 def main():
     level_5_1().save(os.path.join(STAGE, "5-1.tmj"))
+    level_5_2().save(os.path.join(STAGE, "5-2.tmj"))
     level_5_3().save(os.path.join(STAGE, "5-3.tmj"))
 
 
