@@ -59,8 +59,8 @@ def walker(m, kind, x0, x1, y, name):
     """A walker patrolling between two markers on a floor at y (markers at
     the height of its middle)."""
     up = {"Guard": 0.5}.get(kind, 0.2)
-    a = m.point("", x0, y + up, name=f"{name} Left")
-    b = m.point("", x1, y + up, name=f"{name} Right")
+    a = m.point("", x0, y + up, name=f"{name}Left")
+    b = m.point("", x1, y + up, name=f"{name}Right")
     props = {"leftPos": a, "rightPos": b} if kind == "Guard" else {"startPos": a, "endPos": b}
     return m.point(kind, (x0 + x1) / 2, y + up, name=name, props=props)
 
@@ -140,8 +140,8 @@ def level_5_1():
     ceiling(m, 19, 50)
     hall(m, 19, 50, f)
     for i, x in enumerate((25, 34, 45)):
-        chandelier(m, x, f, name=f"Chandelier {i + 1}")
-    walker(m, "Guard", 37, 43, f, "Gallery Guard")
+        chandelier(m, x, f, name=f"Chandelier{i + 1}")
+    walker(m, "Guard", 37, 43, f, "GalleryGuard")
     m.carrots(28, f + 0.5, 3)
     m.heart(48, f)
     divider(m, 50, f)
@@ -150,7 +150,7 @@ def level_5_1():
     top = f + 3
     m.prop("manor-armour", 57, top)
     m.prop("manor-armour", 62, top)
-    hedgehog(m, [62, 60, 58, 57, 56, 55.5], top, "Landing Hedgehog")
+    hedgehog(m, [62, 60, 58, 57, 56, 55.5], top, "LandingHedgehog")
     m.ledge(57, 61, top + 3)
     m.carrots(57.5, top + 3.5, 4)
 
@@ -165,8 +165,8 @@ def level_5_1():
                       (115, 118, f + 1)):
         m.ledge(x0, x1, y, "balcony")
     m.ledge(99, 104, f + 5, "balcony")
-    bat(m, 103.5, f + 5 - 0.2, name="Balcony Bat")
-    owl(m, 111.5, f + 1, name="Balcony Owl")
+    bat(m, 103.5, f + 5 - 0.2, name="BalconyBat")
+    owl(m, 111.5, f + 1, name="BalconyOwl")
     m.point("TransformBall", 100.5, f + 5.6)
     m.carrots(96, f + 2.5, 2)
     m.carrots(106, f + 2.5, 2)
@@ -177,7 +177,7 @@ def level_5_1():
     ceiling(m, 127, 164)
     hall(m, 127, 164, f, props=("manor-sconce-1", "manor-bookcase", "manor-sconce-1", "manor-clock"))
     butlers(m, [(136, 131.5), (150, 145.5)], f)
-    walker(m, "Guard", 155, 162, f, "Corridor Guard")
+    walker(m, "Guard", 155, 162, f, "CorridorGuard")
     m.carrots(132, f + 0.5, 5)
     divider(m, 164, f)
 
@@ -243,17 +243,17 @@ def level_5_2():
     for x0, x1, y in ((26, 30, f + 2), (32, 36, f + 4), (38, 54, f + 6), (56, 60, f + 4)):
         m.ledge(x0, x1, y, "shelf")
     m.panel(36, 37, f, f + 6)
-    bat(m, 45, f + 6 - 0.2, name="Library Bat")
+    bat(m, 45, f + 6 - 0.2, name="LibraryBat")
     m.carrots(39, f + 6.5, 6, step=2)
     m.point("TransformBall", 53, f + 6.6)
     m.heart(60, f)
-    walker(m, "Guard", 42, 50, f, "Library Guard")
+    walker(m, "Guard", 42, 50, f, "LibraryGuard")
 
     # C: the crypt: tombs whose ghosts come out ahead
     m.prop("manor-sign-down", 64, f + 2)
     ceiling(m, 72, 100, f + 6)
-    tomb(m, 80, f - 2, [(4, 1.8, 1.2, 1.2, 1.8, False)], name="Crypt Tomb 1")
-    tomb(m, 90, f - 2, [(3, 1.8, 1.2, 1.2, 2.0, False), (6, 2.0, 1.0, 1.2, 1.6, True)], name="Crypt Tomb 2")
+    tomb(m, 80, f - 2, [(4, 1.8, 1.2, 1.2, 1.8, False)], name="CryptTomb1")
+    tomb(m, 90, f - 2, [(3, 1.8, 1.2, 1.2, 2.0, False), (6, 2.0, 1.0, 1.2, 1.6, True)], name="CryptTomb2")
     m.carrots(76, f - 1.5, 3)
     divider(m, 100, f)
 
@@ -261,14 +261,14 @@ def level_5_2():
     hall(m, 101, 134, f, props=("manor-sconce-1", "manor-clock", "manor-sconce-1", "manor-vase"))
     m.blocks(110, 112, f, f + 1, "manor-cabinet")
     m.blocks(122, 124, f, f + 1, "manor-cabinet")
-    hedgehog(m, [120, 118, 116, 115, 114, 113], f, "Kitchen Hedgehog")
+    hedgehog(m, [120, 118, 116, 115, 114, 113], f, "KitchenHedgehog")
     m.carrots(110.5, f + 1.6, 2)
     m.heart(132, f)
 
     # E: the ballroom: balconies over the flooded floor, an owl, chandeliers
     for x0, x1, y in ((140, 143, f + 1), (146, 149, f + 2), (152, 155, f + 2), (158, 161, f + 1)):
         m.ledge(x0, x1, y, "balcony")
-    owl(m, 153.5, f + 2, name="Ballroom Owl")
+    owl(m, 153.5, f + 2, name="BallroomOwl")
     for x in (144.5, 156.5):
         m.prop("manor-chandelier-1", x, f + 5.6)
     m.carrots(146.5, f + 2.5, 3)
@@ -278,7 +278,7 @@ def level_5_2():
     hall(m, 163, 204, f, props=("manor-portrait-vantor", "manor-sconce-1", "manor-window", "manor-sconce-1"))
     divider(m, 163, f)
     butlers(m, [(174, 169.5), (188, 183.5)], f)
-    walker(m, "Guard", 192, 197, f, "Antechamber Guard")
+    walker(m, "Guard", 192, 197, f, "AntechamberGuard")
     m.point("Exit", 201, f)
     return m
 
