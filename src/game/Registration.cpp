@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "bosses/TheCaptain.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -11,13 +12,18 @@
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
 #include "enemies/Baton.h"
+#include "enemies/BubbleEnemy.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
 #include "enemies/Guard.h"
 #include "enemies/Hedgehog.h"
+#include "enemies/Jellyfish.h"
+#include "enemies/Piranha.h"
+#include "enemies/Pirate.h"
 #include "enemies/Pumpkin.h"
 #include "enemies/Squirrel.h"
+#include "enemies/Urchin.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/Files.h"
 #include "engine/runtime/EngineComponents.h"
@@ -45,8 +51,22 @@
 #include "heroes/PowerBar.h"
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
+#include "level/Anvil.h"
+#include "level/Baloon.h"
+#include "level/Barrel.h"
+#include "level/Cannon.h"
 #include "level/Carrot.h"
+#include "level/Chandelier.h"
 #include "level/Heart.h"
+#include "level/Key.h"
+#include "level/KeyDemo.h"
+#include "level/KeyDemoObject.h"
+#include "level/KeyDoor.h"
+#include "level/KeyResetter.h"
+#include "level/MoneyBag.h"
+#include "level/SpikeBall.h"
+#include "level/SpikeTrap.h"
+#include "level/Trap1.h"
 #include "services/Adverts.h"
 
 namespace game {
@@ -88,17 +108,38 @@ void registerGame(eng::Registry& r) {
     r.add<SprintButton>("SprintButton");
     r.add<TornadoButton>("TornadoButton");
 
+    r.add<Anvil>("Anvil");
+    r.add<Baloon>("Baloon");
+    r.add<Barrel>("Barrel");
+    r.add<Cannon>("Cannon");
     r.add<Carrot>("Carrot");
+    r.add<Chandelier>("Chandelier");
     r.add<Heart>("Heart");
+    r.add<Key>("Key");
+    r.add<KeyDemo>("KeyDemo");
+    r.add<KeyDemoObject>("KeyDemoObject");
+    r.add<KeyDoor>("KeyDoor");
+    r.add<KeyResetter>("KeyResetter");
+    r.add<MoneyBag>("MoneyBag");
+    r.add<SpikeBall>("SpikeBall");
+    r.add<SpikeTrap>("SpikeTrap");
+    r.add<Trap1>("Trap1");
 
     r.add<Baton>("Baton");
+    r.add<BubbleEnemy>("BubbleEnemy");
     r.add<Crab1>("Crab1");
     r.add<Crab2>("Crab2");
     r.add<CrabShell>("CrabShell");
     r.add<Guard>("Guard");
     r.add<Hedgehog>("Hedgehog");
+    r.add<Jellyfish>("Jellyfish");
+    r.add<Piranha>("Piranha");
+    r.add<Pirate>("Pirate");
     r.add<Pumpkin>("Pumpkin");
     r.add<Squirrel>("Squirrel");
+    r.add<Urchin>("Urchin");
+
+    r.add<TheCaptain>("TheCaptain");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);
