@@ -1,5 +1,6 @@
 // Scripted runs through whole levels, as the headless runner plays them: the
-// rabbit gets from the start to the exit without dying.
+// rabbit gets from the start to the exit without dying, and the level hands
+// over to the scene that comes next with the save record moved on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +8,9 @@
 #include "engine/app/Headless.h"
 #include "engine/input/InputScript.h"
 #include "engine/loader/SceneLoader.h"
+#include "engine/base/Random.h"
 #include "flow/Exit.h"
+#include "flow/SaveData.h"
 #include "heroes/Heroes.h"
 #include "tests/flow/FlowFixture.h"
 
@@ -16,6 +19,10 @@ namespace {
 struct RunCase {
     const char* level;
     double seconds;  // the script is done well before this
+    uint64_t seed = eng::kHeadlessSeed;  // as --seed gives it (the captain's jumps follow it)
+    const char* next = "SceneLoader";    // the scene the cleared level leads to
+    int stage = 1, levelNo = 0;          // the record after the clear
+    int keys = 0;                        // keys stored by then
 };
 
 class LevelRun : public ::testing::TestWithParam<RunCase> {
@@ -28,30 +35,46 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     eng::Engine engine;
     engine.setSceneFactory(eng::makeSceneFactory());
     engine.loadSceneNow(c.level);
+    eng::Random::seed(c.seed);
 
     eng::HeadlessOptions run;
     run.script = eng::InputScript::load(std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input");
     run.seconds = c.seconds;
     bool died = false, left = false;
     double clearedAt = -1;
+    std::string nextScene;
     run.beforeFrame = [&](long frame) {
         const double now = static_cast<double>(frame) / run.fps;
         if (engine.scene().name() != c.level) {
-            left = true;
+            // Once cleared, the level gives way to the next scene; before, that is a fault.
+            if (clearedAt < 0) left = true;
+            nextScene = engine.scene().name();
+            engine.quitRequested = true;
             return;
         }
         died = died || heroes::anyHeroDead();
         if (Exit::levelCleared && clearedAt < 0) clearedAt = now;
-        if (clearedAt >= 0 && now > clearedAt + 1) engine.quitRequested = true;
+        if (clearedAt >= 0 && now > clearedAt + 8) engine.quitRequested = true;
     };
     ASSERT_EQ(eng::runHeadless(engine, run), eng::kExitOk);
     EXPECT_FALSE(died) << "the rabbit died on the way";
     EXPECT_FALSE(left) << "the level was left before its exit";
     EXPECT_GE(clearedAt, 0) << "the exit was not reached in " << c.seconds << " s";
     if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
+    EXPECT_EQ(nextScene, c.next);
+    std::optional<GameData> record = SaveData::LoadGame();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->stageNo, c.stage);
+    EXPECT_EQ(record->levelNo, c.levelNo);
+    EXPECT_EQ(record->keyNo, c.keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
+                         ::testing::Values(RunCase{"1-1", 200, eng::kHeadlessSeed, "SceneLoader", 1, 2},
+                                           RunCase{"1-2", 200, eng::kHeadlessSeed, "SceneLoader", 1, 3},
+                                           RunCase{"1-3", 300, eng::kHeadlessSeed, "SceneLoader", 1, 4, 1},
+                                           // the boss key: the next stage begins with the companion choice
+                                           RunCase{"1-4", 200, 3, "Companion", 2, 1}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
