@@ -284,9 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SeaDefeats,
                                            DefeatCase{"Jellyfish", false, true}, DefeatCase{"Pirate", true, false}),
                          [](const auto& info) { return std::string(info.param.prefab); });
 
-TEST(SeaTemplates, TheBubbleIsAWaterEnemyAndThePirateAnEnemy) {
+TEST_F(Sea, TheBubbleIsAWaterEnemyAndThePirateAnEnemy) {
     // Read from the templates as levels place them.
-    eng::SceneLoader::setUp();
     EXPECT_EQ(eng::prefabs().get("BubbleEnemy").tag, "WaterEnemy");
     EXPECT_EQ(eng::prefabs().get("Pirate").tag, "Enemy");
 }
