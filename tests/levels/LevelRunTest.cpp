@@ -9,6 +9,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/loader/SceneLoader.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "flow/Exit.h"
 #include "flow/SaveData.h"
 #include "heroes/Heroes.h"
@@ -32,6 +34,10 @@ protected:
 
 TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     const RunCase& c = GetParam();
+    // As a fresh run starts: no key held over from an earlier run, and the
+    // clock (with its physics steps) from zero.
+    eng::input().clear();
+    eng::clock() = eng::Clock{};
     eng::Engine engine;
     engine.setSceneFactory(eng::makeSceneFactory());
     engine.loadSceneNow(c.level);
@@ -74,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                                            RunCase{"1-2", 200, eng::kHeadlessSeed, "SceneLoader", 1, 3},
                                            RunCase{"1-3", 300, eng::kHeadlessSeed, "SceneLoader", 1, 4, 1},
                                            // the boss key: the next stage begins with the companion choice
-                                           RunCase{"1-4", 200, 3, "Companion", 2, 1}),
+                                           RunCase{"1-4", 200, eng::kHeadlessSeed, "Companion", 2, 1}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)

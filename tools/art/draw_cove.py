@@ -276,6 +276,10 @@ def main():
     for name, pic, w, h in (("cove-coral", coral(), 130, 100), ("cove-stalactite", stalactite(), 70, 100), ("cove-rocks", front_rocks(), 180, 70)):
         save(DIR, name, pic)
         TILES.append((name, w, h, None, None))
+    # Collider-less water, added last so that the tiles before it keep their
+    # numbers: for a body of water whose shape is one Water area of its own.
+    TILES.append(("cove-water-top", 100, 100, None, None))
+    TILES.append(("cove-water", 100, 100, None, None))
     tileset("cove", DIR, TILES)
     # Not tiles: the dark cave's light and the edges of its darkness.
     save(DIR, "cove-glow-1", glow(1.0))
