@@ -10,6 +10,7 @@
 #include "level/SpikeBall.h"
 #include "enemies/Piranha.h"
 #include "enemies/Urchin.h"
+#include "flow/Exit.h"
 #include "tests/core/PlayFixture.h"
 
 namespace {
@@ -84,8 +85,13 @@ TEST_F(Yard, FiveKeysOpenTheDoorThroughTheKeyScene) {
     // Two seconds' wait, five keys half a second apart, the last one's second
     // on the ground, the big key's two and a half: about eight seconds.
     for (int i = 0; i < 10 * 60 && !door->activeSelf(); ++i) frames(1);
-    EXPECT_TRUE(door->activeSelf()) << "the big key bursts into the way through";
+    ASSERT_TRUE(door->activeSelf()) << "the big key bursts into the way through";
     EXPECT_EQ(Get<KeyDemo>(ceremony)->keyCount, 5);
+    // Through it: the locked door's exit, which leads to stage 5.
+    MoveHero(At("Door") + eng::Vec3(0, 1, 0));
+    frames(2);
+    EXPECT_TRUE(Exit::levelCleared);
+    EXPECT_TRUE(Exit::keyStage);
 }
 
 }  // namespace
