@@ -92,6 +92,7 @@ TEST_F(Yard, FiveKeysOpenTheDoorThroughTheKeyScene) {
     frames(2);
     EXPECT_TRUE(Exit::levelCleared);
     EXPECT_TRUE(Exit::keyStage);
+    Exit::levelCleared = Exit::bossStage = Exit::keyStage = false;
 }
 
 }  // namespace
