@@ -256,6 +256,8 @@ TEST_P(SeaDefeats, OnlyTheTornadoDefeatsAWaterEnemy) {
     }
     EXPECT_EQ(Lopkin::state.isDead, !GetParam().stomped) << "landed on";
     EXPECT_EQ(Controller2D::score, GetParam().stomped ? 50 : 0);
+    Steps(SecondsToFrames(0.4f));
+    EXPECT_EQ(static_cast<bool>(enemy), !GetParam().stomped) << "a stomped enemy goes 0.3 s later";
 }
 
 TEST_P(SeaDefeats, TheTornadoThrowsOutOnlyWaterEnemies) {

@@ -1,9 +1,14 @@
 // Scripted runs through whole levels, as the headless runner plays them: the
-// rabbit gets from the start to the exit without dying, and the level hands
-// over to the scene that comes next with the save record moved on.
+// rabbit gets from the start to the exit without dying, on the keyboard and
+// on a game controller, and the level hands over to the scene that comes
+// next with the save record moved on.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+
+#include "engine/io/Files.h"
 
 #include "engine/app/Headless.h"
 #include "engine/input/InputScript.h"
@@ -20,12 +25,29 @@ namespace {
 
 struct RunCase {
     const char* level;
-    double seconds;  // the script is done well before this
+    double seconds;                      // the script is done well before this
+    bool pad = false;                    // played on a game controller instead of the keyboard
     uint64_t seed = eng::kHeadlessSeed;  // as --seed gives it (the captain's jumps follow it)
     const char* next = "SceneLoader";    // the scene the cleared level leads to
     int stage = 1, levelNo = 0;          // the record after the clear
     int keys = 0;                        // keys stored by then
 };
+
+// The same script on a controller: the d-pad for the arrows and S, A for Space.
+std::string onTheController(const std::string& script) {
+    const std::map<std::string, std::string> pad = {
+        {"Left", "PadLeft"}, {"Right", "PadRight"}, {"Up", "PadUp"}, {"Down", "PadDown"}, {"S", "PadDown"}, {"Space", "PadA"}};
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string time, verb, key;
+        words >> time >> verb >> key;
+        if (auto it = pad.find(key); it != pad.end()) line = time + " " + verb + " " + it->second;
+        out += line + "\n";
+    }
+    return out;
+}
 
 class LevelRun : public ::testing::TestWithParam<RunCase> {
 protected:
@@ -44,7 +66,9 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     eng::Random::seed(c.seed);
 
     eng::HeadlessOptions run;
-    run.script = eng::InputScript::load(std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input");
+    const std::string file = std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input";
+    run.script = c.pad ? eng::InputScript::parse(onTheController(eng::readFile(file).value_or("")), file)
+                       : eng::InputScript::load(file);
     run.seconds = c.seconds;
     bool died = false, left = false;
     double clearedAt = -1;
@@ -76,16 +100,18 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
-                         ::testing::Values(RunCase{"1-1", 200, eng::kHeadlessSeed, "SceneLoader", 1, 2},
-                                           RunCase{"1-2", 200, eng::kHeadlessSeed, "SceneLoader", 1, 3},
-                                           RunCase{"1-3", 300, eng::kHeadlessSeed, "SceneLoader", 1, 4, 1},
+                         ::testing::Values(RunCase{.level = "1-1", .seconds = 200, .levelNo = 2},
+                                           RunCase{.level = "1-2", .seconds = 200, .levelNo = 3},
+                                           RunCase{.level = "1-1", .seconds = 200, .pad = true, .levelNo = 2},
+                                           RunCase{.level = "1-3", .seconds = 300, .levelNo = 4, .keys = 1},
                                            // the boss key: the next stage begins with the companion choice
-                                           RunCase{"1-4", 200, eng::kHeadlessSeed, "Companion", 2, 1}),
+                                           RunCase{.level = "1-4", .seconds = 200, .next = "Companion", .stage = 2,
+                                                   .levelNo = 1}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
                                  if (ch == '-') ch = '_';
-                             return "Level" + n;
+                             return "Level" + n + (info.param.pad ? "OnAController" : "");
                          });
 
 }  // namespace
