@@ -3,6 +3,7 @@
 // leaves the arena, and he gets up onto the ledges as well as the deck.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -69,5 +70,24 @@ TEST_P(CaptainArena, HisJumpsAlwaysEndOnALedgeOfTheArena) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CaptainArena, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+
+}  // namespace
+
+namespace {
+
+// The boss levels' scaffolding is the levels' own without its music (a boss
+// level has a music object the boss can stop): kept in step with it.
+TEST(BossScaffold, IsTheLevelScaffoldWithoutItsMusic) {
+    auto read = [](const std::string& name) {
+        std::ifstream in(std::string(LOPKIN_ASSET_DIR) + "/prefabs/" + name + ".json");
+        return nlohmann::json::parse(in);
+    };
+    nlohmann::json level = read("LevelScaffold"), boss = read("BossScaffold");
+    nlohmann::json children = nlohmann::json::array();
+    for (const auto& c : level["children"])
+        if (c.value("prefab", "") != "SoundManager") children.push_back(c);
+    EXPECT_EQ(boss["children"], children);
+    EXPECT_EQ(boss["components"], level["components"]);
+}
 
 }  // namespace
