@@ -149,13 +149,14 @@ TEST_F(Captain, ThreeHitsTwoBarrelsThenHeIsBeatenAndTheKeyShows) {
     }
 
     // The third hit: no barrel, no hover; the music stops and he goes.
+    eng::Ref<eng::GameObject> musicRef = music;
     Stomp();
     frames(1);
     EXPECT_EQ(captain->life, 0);
     const eng::Vec3 hitAt = At();
     frames(1);
     EXPECT_TRUE(captain->isDead);
-    EXPECT_FALSE(music->activeInHierarchy() && !music->destroyed()) << "the music is removed";
+    EXPECT_FALSE(musicRef) << "the music is removed";
     EXPECT_EQ(State(captain->gameObject()), "Death");
     Seconds(1.9f);
     EXPECT_TRUE(eng::approxEqual(At(), hitAt));
