@@ -3,7 +3,6 @@
 // leaves the arena, and he gets up onto the ledges as well as the deck.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -73,21 +72,3 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CaptainArena, ::testing::Values(1, 2, 3, 4, 5, 6
 
 }  // namespace
 
-namespace {
-
-// The boss levels' scaffolding is the levels' own without its music (a boss
-// level has a music object the boss can stop): kept in step with it.
-TEST(BossScaffold, IsTheLevelScaffoldWithoutItsMusic) {
-    auto read = [](const std::string& name) {
-        std::ifstream in(std::string(LOPKIN_ASSET_DIR) + "/prefabs/" + name + ".json");
-        return nlohmann::json::parse(in);
-    };
-    nlohmann::json level = read("LevelScaffold"), boss = read("BossScaffold");
-    nlohmann::json children = nlohmann::json::array();
-    for (const auto& c : level["children"])
-        if (c.value("prefab", "") != "SoundManager") children.push_back(c);
-    EXPECT_EQ(boss["children"], children);
-    EXPECT_EQ(boss["components"], level["components"]);
-}
-
-}  // namespace

@@ -27,7 +27,8 @@ struct RunCase {
     const char* level;
     double seconds;                      // the script is done well before this
     bool pad = false;                    // played on a game controller instead of the keyboard
-    uint64_t seed = eng::kHeadlessSeed;  // as --seed gives it (the captain's jumps follow it)
+    bool bossKey = false;                // the way out is the key a beaten boss leaves
+    uint64_t seed = eng::kHeadlessSeed;  // as --seed gives it (a boss's random jumps follow it)
     const char* next = "SceneLoader";    // the scene the cleared level leads to
     int stage = 1, levelNo = 0;          // the record after the clear
     int keys = 0;                        // keys stored by then
@@ -90,6 +91,7 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     EXPECT_FALSE(died) << "the rabbit died on the way";
     EXPECT_FALSE(left) << "the level was left before its exit";
     EXPECT_GE(clearedAt, 0) << "the exit was not reached in " << c.seconds << " s";
+    EXPECT_EQ(Exit::bossStage, c.bossKey) << (c.bossKey ? "the boss was not beaten" : "");
     if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
     EXPECT_EQ(nextScene, c.next);
     std::optional<GameData> record = SaveData::LoadGame();
@@ -104,14 +106,48 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                                            RunCase{.level = "1-2", .seconds = 200, .levelNo = 3},
                                            RunCase{.level = "1-1", .seconds = 200, .pad = true, .levelNo = 2},
                                            RunCase{.level = "1-3", .seconds = 300, .levelNo = 4, .keys = 1},
-                                           // the boss key: the next stage begins with the companion choice
-                                           RunCase{.level = "1-4", .seconds = 200, .next = "Companion", .stage = 2,
-                                                   .levelNo = 1}),
+                                           // a boss key: the next stage begins with the companion choice
+                                           RunCase{.level = "1-4", .seconds = 200, .bossKey = true, .next = "Companion",
+                                                   .stage = 2, .levelNo = 1},
+                                           RunCase{.level = "4-1", .seconds = 200, .stage = 4, .levelNo = 2},
+                                           RunCase{.level = "4-2", .seconds = 200, .stage = 4, .levelNo = 3},
+                                           RunCase{.level = "4-3", .seconds = 200, .stage = 4, .levelNo = 4},
+                                           RunCase{.level = "4-4", .seconds = 120, .bossKey = true, .next = "Companion",
+                                                   .stage = 5, .levelNo = 1}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
                                  if (ch == '-') ch = '_';
                              return "Level" + n + (info.param.pad ? "OnAController" : "");
                          });
+
+// Walking back from the start meets the map's left edge instead of falling
+// out of the level, where nothing would ever end the fall.
+class LevelEdge : public ::testing::TestWithParam<const char*> {
+protected:
+    test::HeadlessGame game_;
+};
+
+TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
+    eng::Engine engine;
+    engine.setSceneFactory(eng::makeSceneFactory());
+    engine.loadSceneNow(GetParam());
+    eng::HeadlessOptions run;
+    run.script = eng::InputScript::parse("0.2 press Left\n", "left.input");
+    run.seconds = 4;
+    ASSERT_EQ(eng::runHeadless(engine, run), eng::kExitOk);
+    eng::GameObject* hero = eng::findWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_GE(hero->transform().position().x, 0);
+    EXPECT_GT(hero->transform().position().y, 2);
+    EXPECT_FALSE(heroes::anyHeroDead());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2"), [](const auto& info) {
+    std::string n = info.param;
+    for (char& ch : n)
+        if (ch == '-') ch = '_';
+    return "Level" + n;
+});
 
 }  // namespace
