@@ -41,6 +41,7 @@
 #include "heroes/BunnyMask.h"
 #include "heroes/Controller2D.h"
 #include "heroes/Lopkin.h"
+#include "heroes/PlatformController.h"
 #include "heroes/PlayerManager.h"
 #include "heroes/PowerBar.h"
 #include "heroes/Tornado.h"
@@ -59,6 +60,7 @@ void registerGame(eng::Registry& r) {
     r.add<BunnyMask>("BunnyMask");
     r.add<Controller2D>("Controller2D");
     r.add<Lopkin>("Lopkin");
+    r.add<PlatformController>("PlatformController");
     r.add<PlayerManager>("PlayerManager");
     r.add<PowerBar>("PowerBar");
     r.add<Tornado>("Tornado");
