@@ -47,7 +47,12 @@
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
 #include "level/Carrot.h"
+#include "level/Collider63.h"
+#include "level/FallingPlatform.h"
 #include "level/Heart.h"
+#include "level/Platform43.h"
+#include "level/Platform63.h"
+#include "level/PlatformTrigger.h"
 #include "services/Adverts.h"
 
 namespace game {
@@ -91,7 +96,12 @@ void registerGame(eng::Registry& r) {
     r.add<TornadoButton>("TornadoButton");
 
     r.add<Carrot>("Carrot");
+    r.add<Collider63>("Collider63");
+    r.add<FallingPlatform>("FallingPlatform");
     r.add<Heart>("Heart");
+    r.add<Platform43>("Platform43");
+    r.add<Platform63>("Platform63");
+    r.add<PlatformTrigger>("PlatformTrigger");
 
     r.add<Baton>("Baton");
     r.add<Crab1>("Crab1");
