@@ -58,6 +58,17 @@ TEST_F(PhysicsBody, ForceAddedBeforeWakingActsOnFirstStep) {
     EXPECT_NEAR(rb->velocity().y, 8, 1e-4);
 }
 
+TEST_F(PhysicsBody, AConstantForceActsOnEveryStepOfADynamicBodyOnly) {
+    eng::Rigidbody2D* rb = floater({1, 1}, 2);
+    rb->setConstantForce({-100, 0});
+    steps(3);
+    EXPECT_NEAR(rb->velocity().x, 3 * -100 * 0.02f / 2, 1e-4);
+    rb->setBodyType(BodyType::Kinematic);
+    rb->setVelocity({0, 0});
+    steps(3);
+    EXPECT_FLOAT_EQ(rb->velocity().x, 0);
+}
+
 TEST_F(PhysicsBody, DefaultMassIsOne) {
     eng::GameObject* g = object("Plain");
     addBox(g, {4, 4});
