@@ -13,11 +13,17 @@
 #include "enemies/Baton.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
+#include "enemies/Football.h"
+#include "enemies/GirlDog.h"
+#include "enemies/GirlDogController.h"
 #include "enemies/CrabShell.h"
 #include "enemies/Guard.h"
 #include "enemies/Hedgehog.h"
+#include "enemies/Hound.h"
+#include "enemies/Monkey.h"
 #include "enemies/Pumpkin.h"
 #include "enemies/Squirrel.h"
+#include "enemies/Stage1Enemies.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/Files.h"
 #include "engine/runtime/EngineComponents.h"
@@ -107,10 +113,16 @@ void registerGame(eng::Registry& r) {
     r.add<Crab1>("Crab1");
     r.add<Crab2>("Crab2");
     r.add<CrabShell>("CrabShell");
+    r.add<Football>("Football");
+    r.add<GirlDog>("GirlDog");
+    r.add<GirlDogController>("GirlDogController");
     r.add<Guard>("Guard");
     r.add<Hedgehog>("Hedgehog");
+    r.add<Hound>("Hound");
+    r.add<Monkey>("Monkey");
     r.add<Pumpkin>("Pumpkin");
     r.add<Squirrel>("Squirrel");
+    r.add<Stage1Enemies>("Stage1Enemies");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);
