@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "bosses/Harambe.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -123,6 +124,8 @@ void registerGame(eng::Registry& r) {
     r.add<Pumpkin>("Pumpkin");
     r.add<Squirrel>("Squirrel");
     r.add<Stage1Enemies>("Stage1Enemies");
+
+    r.add<Harambe>("Harambe");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);
