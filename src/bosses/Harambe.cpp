@@ -38,6 +38,10 @@ void Harambe::Fields(eng::FieldList<Harambe>& f) {
 }
 
 void Harambe::Awake() {
+    // The camera and the music live inside the level kit, where a level's
+    // own references cannot reach: found by their names when not given.
+    if (!cam) cam = eng::find(kCameraName);
+    if (!soundManager) soundManager = eng::find(kMusicName);
     core::setShown(key.get(), false);
     canJump = true;
     Monkey::killCount = 0;

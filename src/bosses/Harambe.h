@@ -23,6 +23,8 @@ public:
     static constexpr float kKeyDelay = 5;
     static constexpr int kDropSpots = 3;
     static constexpr int kDeathCount = 8;
+    static constexpr const char* kCameraName = "Main Camera";
+    static constexpr const char* kMusicName = "SoundManager";
 
     // Which platform falls once that many monkeys are dead.
     struct PlatformFall {
