@@ -87,6 +87,49 @@ TEST_F(LoaderPrefab, InstantiatingABrokenTemplateMakesNothing) {
     EXPECT_EQ(scene().objects().size(), before);
 }
 
+// The components a class cannot work without are checked as level data
+// makes its object: the error names the file, the object, the class and
+// what it lacks, and nothing half made stays behind.
+TEST_F(LoaderPrefab, AnObjectWithoutAComponentItsClassNeedsIsANamedError) {
+    struct Case {
+        const char* cls;
+        std::vector<std::string> has;
+        const char* lacks;
+    };
+    const Case cases[] = {{"Crab1", {"Rigidbody2D", "BoxCollider2D"}, "an Animator"},
+                          {"Crab1", {"Animator", "BoxCollider2D"}, "a Rigidbody2D"},
+                          {"Heart", {"BoxCollider2D"}, "a Rigidbody2D"},
+                          {"JumpButton", {}, "an Image"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " without " + c.lacks);
+        eng::ObjectDesc broken;
+        broken.name = "Broken";
+        for (const std::string& t : c.has) broken.components.push_back({t, nlohmann::json::object()});
+        broken.components.push_back({c.cls, nlohmann::json::object()});
+        eng::ObjectDesc holder;  // the broken object sits inside a fine one
+        holder.name = "Holder";
+        holder.children.push_back(broken);
+        const size_t before = scene().objects().size();
+        try {
+            eng::buildObjects(scene(), {holder}, nullptr, {"prefabs/Broken.json"});
+            ADD_FAILURE() << "no error";
+        } catch (const eng::LoadError& e) {
+            EXPECT_THAT(e.what(), AllOf(HasSubstr("prefabs/Broken.json"), HasSubstr("\"Holder/Broken\""),
+                                        HasSubstr(std::string(c.cls) + " needs " + c.lacks + " on its object")));
+        }
+        EXPECT_EQ(scene().objects().size(), before);
+
+        eng::prefabs().add("Broken", holder, "prefabs/Broken.json");
+        EXPECT_EQ(eng::instantiate({"Broken"}, {}), nullptr);
+        EXPECT_EQ(scene().objects().size(), before);
+    }
+
+    eng::ObjectDesc whole;
+    whole.name = "Crab";
+    for (const char* t : {"Rigidbody2D", "Animator", "BoxCollider2D", "Crab1"}) whole.components.push_back({t, nlohmann::json::object()});
+    EXPECT_EQ(eng::buildObjects(scene(), {whole}, nullptr, {"prefabs/Crab.json"}).size(), 1u);
+}
+
 TEST_F(LoaderPrefab, ScreenSceneReferencesAcrossTopObjects) {
     auto loaded = eng::SceneLoader::load(data("scenes/Menu.json"));
     EXPECT_EQ(loaded->name(), "Menu");

@@ -7,8 +7,13 @@
 
 #include "engine/io/Errors.h"
 #include "engine/loader/PrefabReader.h"
+#include "engine/loader/TiledCellShapes.h"
+#include "engine/loader/TiledColliders.h"
+#include "engine/loader/TiledGrid.h"
 #include "engine/loader/TiledJson.h"
 #include "engine/loader/TiledProperties.h"
+#include "engine/loader/TiledShapes.h"
+#include "engine/loader/TiledTilemap.h"
 #include "engine/loader/TiledTileset.h"
 #include "engine/scene/Registry.h"
 
@@ -18,62 +23,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kBox = "BoxCollider2D";
-constexpr const char* kCircle = "CircleCollider2D";
-constexpr const char* kPolygon = "PolygonCollider2D";
-constexpr const char* kTilemap = "Tilemap";
 constexpr const char* kSprite = "SpriteRenderer";
-
-// Shapes of these types become triggers; of the solid ones, plain colliders.
-// Water and slide slopes are felt by overlapping; borders and hazards kill by
-// collision, so they are solid (off the hero's ray layers, it walks into them).
-const std::set<std::string> kTriggerAreas = {"Water", "Slope"};
-const std::set<std::string> kSolidAreas = {"Ground", "Platform", "Wall", "Border", "DeadlyObject"};
-// One-way ledges stop the hero from above only: stacked into one tall box,
-// the lower ledges' tops would vanish inside it.
-const std::set<std::string> kRowMergeOnly = {"Platform"};
-
-constexpr float kPixelEpsilon = 0.01f;
-constexpr uint32_t kFlipBits = 0xF0000000u;  // horizontal, vertical, diagonal, hexagonal
-constexpr uint32_t kFlipHorizontal = 0x80000000u;
-constexpr uint32_t kFlipVertical = 0x40000000u;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
-
-json vec(Vec2 v) { return json::array({v.x, v.y}); }
-
-// Tiled turns clockwise on screen, y down.
-Vec2 rotateDown(Vec2 v, float degrees) {
-    float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-void counterClockwise(std::vector<Vec2>& pts) {
-    float area = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    if (area < 0) std::reverse(pts.begin(), pts.end());
-}
-
-ComponentDesc collider(const char* type, bool trigger) {
-    ComponentDesc c;
-    c.type = type;
-    c.fields["isTrigger"] = trigger;
-    return c;
-}
-
-ComponentDesc polygon(std::vector<Vec2> pts, bool trigger) {
-    counterClockwise(pts);
-    ComponentDesc c = collider(kPolygon, trigger);
-    json list = json::array();
-    for (Vec2 p : pts) list.push_back(vec(p));
-    c.fields["points"] = list;
-    return c;
-}
 
 std::vector<uint32_t> decodeBase64(const std::string& in, const std::string& where) {
     auto value = [](char ch) -> int {
@@ -121,26 +75,6 @@ public:
     LevelDesc read(const json& map);
 
 private:
-    struct TileRef {
-        const TiledTileset* set = nullptr;
-        const TiledTile* tile = nullptr;
-        uint32_t flags = 0;
-    };
-    // The colliders of one tag and physics layer in a tile layer. Boxes as
-    // wide as their cell are kept per cell, by their vertical band, so that
-    // runs of them merge.
-    struct ColliderGroup {
-        std::string tag, layer;
-        std::vector<int> band;    // per cell: index into bands, or -1
-        std::vector<Vec2> bands;  // top and height in pixels
-        std::vector<ComponentDesc> shapes;
-    };
-
-    float sx() const { return unitsPerTile_ / tileWidth_; }
-    float sy() const { return unitsPerTile_ / tileHeight_; }
-    Vec2 world(Vec2 px) const { return {px.x * sx(), (static_cast<float>(height_) * tileHeight_ - px.y) * sy()}; }
-    Vec2 worldSize(Vec2 px) const { return {px.x * sx(), px.y * sy()}; }
-
     // The tile of a tile number; its tile is null when no tileset has it.
     TileRef lookup(uint32_t gid) const;
     static std::string unknownTile(uint32_t gid) {
@@ -152,27 +86,17 @@ private:
     void objectLayer(const json& l, const LayerState& st, const std::string& where);
     void object(const json& o, const LayerState& st, const std::string& physicsLayer, const std::string& sortingLayer,
                 int sortingOrder);
-    ComponentDesc tileShape(const TiledShape& s, Vec2 topLeft, bool trigger) const;
-    static void checkTileShape(const TiledShape& s, const std::string& where);
-    std::vector<ComponentDesc> mergedBoxes(const ColliderGroup& g, int w, int h, Vec2 offset, bool trigger) const;
-    int bandOf(ColliderGroup& g, const TiledShape& s) const;
     std::vector<uint32_t> layerData(const json& l, const std::string& where) const;
-    std::string physicsLayerFor(const std::string& tag, const std::string& given) const {
-        if (!given.empty()) return given;
-        return layers::fromName(tag) >= 0 ? tag : "";
-    }
 
     DataPath file_;
     LevelDesc out_;
-    int width_ = 0, height_ = 0;
-    float tileWidth_ = 1, tileHeight_ = 1;
-    float unitsPerTile_ = 1;
+    TiledGrid grid_;
     std::vector<TiledTileset> tilesets_;
     std::set<int> objectIds_;
     int layerOrder_ = 0;
 };
 
-MapReader::TileRef MapReader::lookup(uint32_t gid) const {
+TileRef MapReader::lookup(uint32_t gid) const {
     TileRef r;
     r.flags = gid & kFlipBits;
     uint32_t id = gid & ~kFlipBits;
@@ -211,103 +135,6 @@ std::vector<uint32_t> MapReader::layerData(const json& l, const std::string& whe
     return gids;
 }
 
-void MapReader::checkTileShape(const TiledShape& s, const std::string& where) {
-    switch (s.kind) {
-        case TiledShape::Kind::Rect: return;
-        case TiledShape::Kind::Ellipse:
-            if (std::fabs(s.width - s.height) > kPixelEpsilon)
-                fail(where, "an ellipse collision shape must be a circle (equal width and height)");
-            return;
-        case TiledShape::Kind::Polygon:
-            if (s.points.size() < 3) fail(where, "a collision polygon needs three points or more");
-            return;
-        default: fail(where, "collision shapes are rectangles, circles and polygons; remove the point, line or text");
-    }
-}
-
-ComponentDesc MapReader::tileShape(const TiledShape& s, Vec2 topLeft, bool trigger) const {
-    Vec2 origin = topLeft + Vec2{s.x, s.y};
-    auto corners = [&](std::vector<Vec2> local) {
-        std::vector<Vec2> pts;
-        for (Vec2 p : local) pts.push_back(world(origin + rotateDown(p, s.rotation)));
-        return pts;
-    };
-    if (s.kind == TiledShape::Kind::Ellipse) {
-        ComponentDesc c = collider(kCircle, trigger);
-        c.fields["radius"] = s.width / 2 * sx();
-        c.fields["offset"] = vec(world(origin + rotateDown({s.width / 2, s.height / 2}, s.rotation)));
-        return c;
-    }
-    if (s.kind == TiledShape::Kind::Polygon) return polygon(corners(s.points), trigger);
-    if (std::fabs(s.rotation) >= 1e-4f)
-        return polygon(corners({{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}}), trigger);
-    ComponentDesc c = collider(kBox, trigger);
-    c.fields["size"] = vec(worldSize({s.width, s.height}));
-    c.fields["offset"] = vec(world(origin + Vec2{s.width / 2, s.height / 2}));
-    return c;
-}
-
-int MapReader::bandOf(ColliderGroup& g, const TiledShape& s) const {
-    for (size_t i = 0; i < g.bands.size(); ++i)
-        if (std::fabs(g.bands[i].x - s.y) < kPixelEpsilon && std::fabs(g.bands[i].y - s.height) < kPixelEpsilon)
-            return static_cast<int>(i);
-    g.bands.push_back({s.y, s.height});
-    return static_cast<int>(g.bands.size() - 1);
-}
-
-std::vector<ComponentDesc> MapReader::mergedBoxes(const ColliderGroup& g, int w, int h, Vec2 offset,
-                                                  bool trigger) const {
-    struct Box {
-        int x0, x1, y0, y1;  // cells, x1 exclusive, y1 inclusive
-        int band;
-    };
-    std::vector<Box> done;
-    for (int band = 0; band < static_cast<int>(g.bands.size()); ++band) {
-        Vec2 b = g.bands[static_cast<size_t>(band)];
-        // Only boxes that fill their cells can stack into taller ones.
-        bool stack = !kRowMergeOnly.count(g.tag) && std::fabs(b.x) < kPixelEpsilon &&
-                     std::fabs(b.y - tileHeight_) < kPixelEpsilon;
-        auto in = [&](int x, int y) { return g.band[static_cast<size_t>(y * w + x)] == band; };
-        std::vector<Box> open;
-        for (int y = 0; y < h; ++y) {
-            std::vector<Box> next;
-            for (int x = 0; x < w;) {
-                if (!in(x, y)) {
-                    ++x;
-                    continue;
-                }
-                int x0 = x;
-                while (x < w && in(x, y)) ++x;
-                Box box{x0, x, y, y, band};
-                for (auto it = open.begin(); stack && it != open.end(); ++it)
-                    if (it->x0 == x0 && it->x1 == x) {
-                        box.y0 = it->y0;
-                        open.erase(it);
-                        break;
-                    }
-                next.push_back(box);
-            }
-            done.insert(done.end(), open.begin(), open.end());
-            open = std::move(next);
-        }
-        done.insert(done.end(), open.begin(), open.end());
-    }
-
-    std::vector<ComponentDesc> out;
-    for (auto& box : done) {
-        Vec2 band = g.bands[static_cast<size_t>(box.band)];
-        ComponentDesc c = collider(kBox, trigger);
-        Vec2 sizePx{static_cast<float>(box.x1 - box.x0) * tileWidth_,
-                    static_cast<float>(box.y1 - box.y0) * tileHeight_ + band.y};
-        Vec2 topLeftPx =
-            offset + Vec2{static_cast<float>(box.x0) * tileWidth_, static_cast<float>(box.y0) * tileHeight_ + band.x};
-        c.fields["size"] = vec(worldSize(sizePx));
-        c.fields["offset"] = vec(world(topLeftPx + sizePx / 2));
-        out.push_back(std::move(c));
-    }
-    return out;
-}
-
 void MapReader::tileLayer(const json& l, const LayerState& st, const std::string& where) {
     if (l.contains("chunks")) fail(where, "infinite maps are not read: untick Infinite in the map's properties");
     TiledProperties props = TiledProperties::parse(l, where);
@@ -321,104 +148,34 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
     int w = tiled::number(l, "width", 0, where), h = tiled::number(l, "height", 0, where);
     if (w < 0 || h < 0) fail(where, "has a negative size");
     std::vector<uint32_t> gids = layerData(l, where);
-    json tiles = json::array();
-    std::vector<ColliderGroup> groups;
-    std::map<const TiledTile*, std::vector<int>> groupsOfTile;
+    std::vector<std::string> tiles;
+    tiles.reserve(gids.size());
+    CellShapes shapes(grid_, w, h, layerTag, layerPhysics);
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
-            size_t i = static_cast<size_t>(row * w + col);
-            if (gids[i] == 0) {
-                tiles.push_back("");
+            uint32_t gid = gids[static_cast<size_t>(row * w + col)];
+            if (gid == 0) {
+                tiles.emplace_back();
                 continue;
             }
-            auto cell = [&] { return where + ": cell (" + std::to_string(col) + ", " + std::to_string(row) + ")"; };
-            TileRef r = lookup(gids[i]);
-            if (!r.tile) fail(cell(), unknownTile(gids[i]));
-            if (r.flags)
-                fail(cell(),
-                     "the tile is flipped or rotated, which the tilemap cannot draw: add a turned copy of it "
-                     "to the tileset");
-            const TiledTile& tile = *r.tile;
-            if (tile.sprite.empty())
-                fail(r.set->where(tile.id),
-                     "has no sprite: give it the property \"sprite\" or use an image collection tileset (used at " +
-                         cell() + ")");
-            tiles.push_back(tile.sprite);
-            if (tile.shapes.empty()) continue;
-
-            // Which group each of the tile's shapes joins, worked out once per tile.
-            auto known = groupsOfTile.find(&tile);
-            if (known == groupsOfTile.end()) {
-                std::vector<int> of;
-                for (auto& s : tile.shapes) {
-                    checkTileShape(s, r.set->where(tile.id) + " (used at " + cell() + ")");
-                    std::string tag = !s.type.empty() ? s.type : !tile.tag.empty() ? tile.tag : layerTag;
-                    if (tag.empty()) tag = "Untagged";
-                    std::string physics = physicsLayerFor(tag, !tile.layer.empty() ? tile.layer : layerPhysics);
-                    int g = -1;
-                    for (size_t k = 0; k < groups.size(); ++k)
-                        if (groups[k].tag == tag && groups[k].layer == physics) g = static_cast<int>(k);
-                    if (g < 0) {
-                        groups.push_back({tag, physics, std::vector<int>(gids.size(), -1), {}, {}});
-                        g = static_cast<int>(groups.size() - 1);
-                    }
-                    of.push_back(g);
-                }
-                known = groupsOfTile.emplace(&tile, std::move(of)).first;
-            }
-
-            Vec2 topLeft =
-                st.offset + r.set->tileOffset() +
-                Vec2{static_cast<float>(col) * tileWidth_, static_cast<float>(row + 1) * tileHeight_ - tile.height};
-            // Art taller than its cell (grass blades) stands on the cell's bottom:
-            // its shapes are measured from the cell's top for merging.
-            float rise = tile.height - tileHeight_;
-            bool fitsCell = std::fabs(tile.width - tileWidth_) < kPixelEpsilon && rise > -kPixelEpsilon &&
-                            r.set->tileOffset() == Vec2{};
-            for (size_t k = 0; k < tile.shapes.size(); ++k) {
-                const TiledShape& s = tile.shapes[k];
-                ColliderGroup& g = groups[static_cast<size_t>(known->second[k])];
-                TiledShape inCell = s;
-                inCell.y -= rise;
-                bool cellWide = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < 1e-4f &&
-                                std::fabs(s.x) < kPixelEpsilon && std::fabs(s.width - tileWidth_) < kPixelEpsilon &&
-                                inCell.y > -kPixelEpsilon && inCell.y + s.height < tileHeight_ + kPixelEpsilon;
-                if (cellWide && g.band[i] < 0)
-                    g.band[i] = bandOf(g, inCell);
-                else
-                    g.shapes.push_back(tileShape(s, topLeft, kTriggerAreas.count(g.tag) > 0));
-            }
+            TileRef r = lookup(gid);
+            if (!r.tile) fail(cellWhere(where, col, row), unknownTile(gid));
+            tiles.push_back(cellSprite(r, col, row, where));
+            shapes.add(r, col, row, st.offset, where);
         }
     }
 
     ObjectDesc layer;
     layer.name = l.value("name", std::string());
     layer.active = st.visible;
-    ComponentDesc map;
-    map.type = kTilemap;
-    map.fields["width"] = w;
-    map.fields["height"] = h;
-    map.fields["cellSize"] = vec(worldSize({tileWidth_, tileHeight_}));
-    map.fields["origin"] = vec(world(st.offset));
-    map.fields["tiles"] = std::move(tiles);
-    map.fields["sortingLayer"] = props.text("sortingLayer", "Default", where);
-    map.fields["sortingOrder"] = order;
-    map.fields["color"] = json::array({1.0f, 1.0f, 1.0f, st.opacity});
-    map.fields["parallax"] = st.parallax.x;
-    layer.components.push_back(std::move(map));
-
-    for (auto& g : groups) {
-        ObjectDesc child;
-        child.name = g.tag;
-        for (auto& other : groups)
-            if (&other != &g && other.tag == g.tag)
-                child.name = g.tag + " (" + (g.layer.empty() ? "Default" : g.layer) + ")";
-        child.tag = g.tag;
-        child.layer = g.layer;
-        child.components = mergedBoxes(g, w, h, st.offset, kTriggerAreas.count(g.tag) > 0);
-        for (auto& s : g.shapes) child.components.push_back(s);
-        layer.children.push_back(std::move(child));
-    }
+    TileLayerLook look;
+    look.offset = st.offset;
+    look.opacity = st.opacity;
+    look.parallax = st.parallax.x;
+    look.sortingLayer = props.text("sortingLayer", "Default", where);
+    look.sortingOrder = order;
+    layer.components.push_back(tilemapDesc(grid_, w, h, look, std::move(tiles)));
+    layer.children = colliderChildren(grid_, shapes.groups(), w, h, st.offset);
     out_.objects.push_back(std::move(layer));
 }
 
@@ -450,7 +207,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
     } else if (s.kind == TiledShape::Kind::Rect || s.kind == TiledShape::Kind::Ellipse) {
         at += rotateDown({s.width / 2, s.height / 2}, s.rotation);
     }
-    Vec2 pos = world(at + st.offset);
+    Vec2 pos = grid_.world(at + st.offset);
     float rotation = s.rotation == 0 ? 0 : -s.rotation;
     Vec3 flips{tile.flags & kFlipHorizontal ? -1.0f : 1.0f, tile.flags & kFlipVertical ? -1.0f : 1.0f, 1};
     bool visible = st.visible && tiled::flag(o, "visible", true, where);
@@ -463,7 +220,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
         ComponentDesc r;
         r.type = kSprite;
         r.fields["sprite"] = tile.tile->sprite;
-        r.fields["drawSize"] = vec(worldSize({s.width, s.height}));
+        r.fields["drawSize"] = vec(grid_.worldSize({s.width, s.height}));
         r.fields["sortingLayer"] = sortingLayer;
         r.fields["sortingOrder"] = sortingOrder;
         r.fields["color"] = json::array({1.0f, 1.0f, 1.0f, st.opacity});
@@ -471,8 +228,8 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
     };
 
     ObjectDesc d;
-    bool trigger = kTriggerAreas.count(type) > 0;
-    if (trigger || kSolidAreas.count(type)) {
+    bool trigger = isTriggerArea(type);
+    if (trigger || isSolidArea(type)) {
         if (s.kind == TiledShape::Kind::Point)
             fail(where, "an area of type " + inQuotes(type) + " needs a shape: a rectangle, circle, polygon or tile");
         d.name = s.name.empty() ? type : s.name;
@@ -482,17 +239,17 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
         if (s.kind == TiledShape::Kind::Polygon) {
             if (s.points.size() < 3) fail(where, "an area polygon needs three points or more");
             std::vector<Vec2> pts;
-            for (Vec2 p : s.points) pts.push_back({p.x * sx(), -p.y * sy()});
-            d.components.push_back(polygon(pts, trigger));
+            for (Vec2 p : s.points) pts.push_back({p.x * grid_.sx(), -p.y * grid_.sy()});
+            d.components.push_back(polygonDesc(pts, trigger));
         } else if (s.kind == TiledShape::Kind::Ellipse) {
             if (std::fabs(s.width - s.height) > kPixelEpsilon)
                 fail(where, "an elliptic area must be a circle (equal width and height)");
-            ComponentDesc c = collider(kCircle, trigger);
-            c.fields["radius"] = s.width / 2 * sx();
+            ComponentDesc c = colliderDesc(kCircleCollider, trigger);
+            c.fields["radius"] = s.width / 2 * grid_.sx();
             d.components.push_back(std::move(c));
         } else {
-            ComponentDesc c = collider(kBox, trigger);
-            c.fields["size"] = vec(worldSize({s.width, s.height}));
+            ComponentDesc c = colliderDesc(kBoxCollider, trigger);
+            c.fields["size"] = vec(grid_.worldSize({s.width, s.height}));
             d.components.push_back(std::move(c));
         }
         d.rotation = rotation;
@@ -563,16 +320,17 @@ LevelDesc MapReader::read(const json& map) {
     if (map.value("orientation", std::string("orthogonal")) != "orthogonal")
         fail(file, "only orthogonal maps are read (this one is " + map.value("orientation", std::string()) + ")");
     if (map.value("infinite", false)) fail(file, "infinite maps are not read: untick Infinite in the map's properties");
-    width_ = tiled::number(map, "width", 0, file);
-    height_ = tiled::number(map, "height", 0, file);
-    tileWidth_ = tiled::number(map, "tilewidth", 0.0f, file);
-    tileHeight_ = tiled::number(map, "tileheight", 0.0f, file);
-    if (width_ <= 0 || height_ <= 0 || tileWidth_ <= 0 || tileHeight_ <= 0) fail(file, "has no size or tile size");
+    grid_.width = tiled::number(map, "width", 0, file);
+    grid_.height = tiled::number(map, "height", 0, file);
+    grid_.tileWidth = tiled::number(map, "tilewidth", 0.0f, file);
+    grid_.tileHeight = tiled::number(map, "tileheight", 0.0f, file);
+    if (grid_.width <= 0 || grid_.height <= 0 || grid_.tileWidth <= 0 || grid_.tileHeight <= 0)
+        fail(file, "has no size or tile size");
 
     std::string mapWhere = file + ": map";
     TiledProperties props = TiledProperties::parse(map, mapWhere);
-    unitsPerTile_ = props.number("unitsPerTile", 1, mapWhere);
-    if (!(unitsPerTile_ > 0)) fail(mapWhere, "property \"unitsPerTile\" must be above 0");
+    grid_.unitsPerTile = props.number("unitsPerTile", 1, mapWhere);
+    if (!(grid_.unitsPerTile > 0)) fail(mapWhere, "property \"unitsPerTile\" must be above 0");
 
     for (auto& entry : tiled::list(map, "tilesets", file)) tilesets_.push_back(TiledTileset::read(entry, file_));
     std::sort(tilesets_.begin(), tilesets_.end(),

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {
@@ -18,6 +19,16 @@ void registerRenderComponents(Registry& r) {
         .field("parallax", &SpriteRenderer::parallax)
         .field("drawSize", &SpriteRenderer::drawSize)
         .field("tiled", &SpriteRenderer::tiled);
+    FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
+        .field("width", &Tilemap::width)
+        .field("height", &Tilemap::height)
+        .field("cellSize", &Tilemap::cellSize)
+        .field("origin", &Tilemap::origin)
+        .field("tiles", &Tilemap::tiles)
+        .field("sortingLayer", &Tilemap::sortingLayer)
+        .field("sortingOrder", &Tilemap::sortingOrder)
+        .field("color", &Tilemap::color)
+        .field("parallax", &Tilemap::parallax);
     FieldList<SpriteMask>(r.add<SpriteMask>("SpriteMask")).field("sprite", &SpriteMask::sprite);
     FieldList<Camera>(r.add<Camera>("Camera"))
         .field("orthographicSize", &Camera::orthographicSize)

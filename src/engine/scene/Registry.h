@@ -35,6 +35,8 @@ struct FieldInfo {
     FieldKind kind;
     bool list = false;                          // a std::vector of the kind
     std::function<void*(Component&)> address;  // the member in an instance
+    // For lists: the addresses of the elements (not for lists of bools).
+    std::function<std::vector<void*>(void*)> elements;
     // For Component references: the component of the wanted type on an
     // object, and typed access to the Ref<T> (or std::vector<Ref<T>>) member.
     std::function<Component*(GameObject*)> componentOf;
@@ -45,12 +47,19 @@ struct FieldInfo {
     std::function<std::string(const void*)> check;
 };
 
+// A component a class cannot work without, on its own object.
+struct NeedInfo {
+    const std::type_info* type = &typeid(void);
+    std::function<bool(const GameObject&)> present;
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&)>> handlers;
+    std::vector<NeedInfo> needs;
 
     const FieldInfo* field(const std::string& n) const;
 };
@@ -111,6 +120,17 @@ public:
         return *this;
     }
 
+    // A component the class cannot work without, on its own object (a
+    // walker's body and animator, a button's image). An object made from
+    // level data without one is a load error naming the file, the object,
+    // the class and the component, so the class's steps can count on it.
+    template <class C>
+    FieldList& needs() {
+        static_assert(std::is_base_of_v<Component, C>, "a class needs components");
+        info_.needs.push_back({&typeid(C), [](const GameObject& g) { return g.getComponent<C>() != nullptr; }});
+        return *this;
+    }
+
     FieldList& handler(const std::string& name, void (T::*fn)()) {
         info_.handlers[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
@@ -125,6 +145,12 @@ private:
         f.kind = detail::KindOf<E>::kind;
         f.list = detail::ElementOf<M>::list;
         f.address = std::move(address);
+        if constexpr (detail::ElementOf<M>::list && !std::is_same_v<E, bool>)
+            f.elements = [](void* addr) {
+                std::vector<void*> out;
+                for (auto& e : *static_cast<M*>(addr)) out.push_back(&e);
+                return out;
+            };
         if constexpr (detail::KindOf<E>::kind == FieldKind::Component) {
             using C = typename detail::RefTarget<E>::type;
             f.componentOf = [](GameObject* g) -> Component* { return g ? g->getComponent<C>() : nullptr; };
@@ -169,6 +195,7 @@ public:
         info.make = [] { return std::make_unique<T>(); };
         info.fields.clear();
         info.handlers.clear();
+        info.needs.clear();
         FieldList<T> list(info);
         if constexpr (requires { T::Fields(list); }) T::Fields(list);
         return info;

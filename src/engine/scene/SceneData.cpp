@@ -14,6 +14,12 @@ namespace {
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
+// "an Animator", "a Rigidbody2D".
+std::string withArticle(const std::string& noun) {
+    const bool vowel = !noun.empty() && std::string("AEIOU").find(noun[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + noun;
+}
+
 std::string shortJson(const json& v) {
     std::string s = v.dump();
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
@@ -216,12 +222,12 @@ void applyField(Component& c, const std::string& field, const json& value,
         if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
 }
 
-json fieldValue(Component& c, const std::string& field) {
-    const TypeInfo* info = registry().find(c.typeName());
-    const FieldInfo* f = info ? info->field(field) : nullptr;
-    if (!f || f->list) return nullptr;
-    void* a = f->address(c);
-    switch (f->kind) {
+namespace {
+
+// One value of a field's kind at a; references in lists are null (their
+// element type is not known here).
+json valueAt(const FieldInfo& f, void* a, bool inList) {
+    switch (f.kind) {
         case FieldKind::Bool: return *static_cast<bool*>(a);
         case FieldKind::Int: return *static_cast<int*>(a);
         case FieldKind::Float: return *static_cast<float*>(a);
@@ -238,11 +244,38 @@ json fieldValue(Component& c, const std::string& field) {
             return g ? json(g->name()) : json(nullptr);
         }
         case FieldKind::Component: {
-            Component* comp = f->getRef(a);
+            Component* comp = inList ? nullptr : f.getRef(a);
             return comp ? json(comp->gameObject()->name()) : json(nullptr);
         }
     }
     return nullptr;
+}
+
+json valueOf(const FieldInfo& f, Component& c) {
+    void* a = f.address(c);
+    if (!f.list) return valueAt(f, a, false);
+    if (!f.elements) return nullptr;
+    json out = json::array();
+    for (void* e : f.elements(a)) out.push_back(valueAt(f, e, true));
+    return out;
+}
+
+}  // namespace
+
+json fieldValue(Component& c, const std::string& field) {
+    const TypeInfo* info = registry().find(c.typeName());
+    const FieldInfo* f = info ? info->field(field) : nullptr;
+    return f ? valueOf(*f, c) : json(nullptr);
+}
+
+ComponentDesc describe(Component& c, const std::type_info& type) {
+    const TypeInfo* info = registry().find(std::type_index(type));
+    if (!info) throw LoadError(std::string("no component class is registered for ") + type.name());
+    ComponentDesc d;
+    d.type = info->name;
+    for (const FieldInfo& f : info->fields)
+        if (f.kind != FieldKind::Object && f.kind != FieldKind::Component) d.fields[f.name] = valueOf(f, c);
+    return d;
 }
 
 namespace {
@@ -266,13 +299,19 @@ void create(Scene& scene, const ObjectDesc& d, Transform* parent, const BuildCon
     g->transform().setLocalPosition(d.position);
     g->transform().setLocalRotation(d.rotation);
     g->transform().setLocalScale(d.scale);
+    out.push_back({g, &d});
+    std::vector<const TypeInfo*> types;
     for (auto& cd : d.components) {
         const TypeInfo* info = registry().find(cd.type);
         if (!info || !info->make) fail(where, "unknown component type \"" + cd.type + "\"");
         g->addComponent(info->make(), info->name);
+        types.push_back(info);
     }
+    for (const TypeInfo* info : types)
+        for (const NeedInfo& need : info->needs)
+            if (!need.present(*g))
+                fail(where, info->name + " needs " + withArticle(GameObject::typeNameOf(*need.type)) + " on its object");
     if (!d.key.empty()) refs[d.key] = g;
-    out.push_back({g, &d});
     for (auto& child : d.children) create(scene, child, &g->transform(), ctx, out, refs, pathPrefix + d.name + "/");
 }
 
@@ -283,22 +322,31 @@ std::vector<GameObject*> buildObjects(Scene& scene, const std::vector<ObjectDesc
     std::vector<Pending> made;
     std::map<std::string, GameObject*> refs;
     std::vector<GameObject*> roots;
-    for (auto& d : descs) {
-        size_t first = made.size();
-        create(scene, d, parent, ctx, made, refs, "");
-        roots.push_back(made[first].obj);
-    }
-    // Fields after every object exists, so references can point anywhere in
-    // the file.
-    for (auto& p : made) {
-        std::string where = ctx.file + ": object \"" + objectPath(p.obj) + "\"";
-        const auto& comps = p.obj->components();
-        for (size_t i = 0; i < p.desc->components.size(); ++i) {
-            const ComponentDesc& cd = p.desc->components[i];
-            if (!cd.fields.is_object()) fail(where, cd.type + ": fields must be an object");
-            for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it)
-                applyField(*comps[i], it.key(), it.value(), refs, where);
+    try {
+        for (auto& d : descs) {
+            size_t first = made.size();
+            create(scene, d, parent, ctx, made, refs, "");
+            roots.push_back(made[first].obj);
         }
+        // Fields after every object exists, so references can point anywhere
+        // in the file.
+        for (auto& p : made) {
+            std::string where = ctx.file + ": object \"" + objectPath(p.obj) + "\"";
+            const auto& comps = p.obj->components();
+            for (size_t i = 0; i < p.desc->components.size(); ++i) {
+                const ComponentDesc& cd = p.desc->components[i];
+                if (!cd.fields.is_object()) fail(where, cd.type + ": fields must be an object");
+                for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it)
+                    applyField(*comps[i], it.key(), it.value(), refs, where);
+            }
+        }
+    } catch (...) {
+        // A broken description leaves nothing half made behind.
+        std::vector<GameObject*> tops;
+        for (auto& p : made)
+            if (p.obj->transform().parent() == parent) tops.push_back(p.obj);
+        for (GameObject* g : tops) scene.discard(g);
+        throw;
     }
     return roots;
 }
