@@ -23,7 +23,9 @@ std::string atLeast(size_t size, const char* what) {
 
 void Harambe::Fields(eng::FieldList<Harambe>& f) {
     using Objects = std::vector<eng::Ref<eng::GameObject>>;
-    f.field("shakeClip", &Harambe::shakeClip)
+    f.needs<eng::Rigidbody2D>()
+        .needs<eng::Animator>()
+        .field("shakeClip", &Harambe::shakeClip)
         .field("deathClip", &Harambe::deathClip)
         .field("keyClip", &Harambe::keyClip)
         .field("roarClip", &Harambe::roarClip)
@@ -105,12 +107,12 @@ void Harambe::die() {
     stopSequence("Cycle");
     stopSequence("StopShake");
     camShake = false;
-    if (anim) anim->setTrigger("death");
+    anim->setTrigger("death");
     if (!canJump) return;
     play(deathClip);
     if (soundManager) eng::destroy(soundManager.get());
     startSequence("KeyActive", KeyActive());
-    if (rb) rb->addForce({0, kDeathLeapForce});
+    rb->addForce({0, kDeathLeapForce});
     canJump = false;
 }
 
@@ -119,19 +121,19 @@ void Harambe::play(const eng::AudioClip& clip) {
 }
 
 void Harambe::leap(float force) {
-    if (rb) rb->addForce({0, force});
+    rb->addForce({0, force});
 }
 
 eng::Sequence Harambe::Cycle() {
     co_await eng::Wait(0.5f);
-    if (anim) anim->setTrigger("roar");
+    anim->setTrigger("roar");
     play(roarClip);
     co_await eng::Wait(1.5f);
-    if (anim) anim->setTrigger("jump");
+    anim->setTrigger("jump");
     co_await eng::Wait(0.2f);
     leap(kLeapForce);
     co_await eng::Wait(2.5f);
-    if (anim) anim->setTrigger("jump");
+    anim->setTrigger("jump");
     co_await eng::Wait(0.2f);
     leap(kLeapForce);
     co_await eng::Wait(5);
@@ -158,7 +160,7 @@ void Harambe::OnCollisionEnter(const eng::Collision& collision) {
             eng::instantiate(monkey, monkeyPos[static_cast<size_t>(spot)]->transform().position(), 0);
         camShake = true;
         startSequence("StopShake", StopShake());
-        if (anim) anim->setTrigger("land");
+        anim->setTrigger("land");
     }
     grounded = true;
 }

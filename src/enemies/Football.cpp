@@ -3,7 +3,7 @@
 #include "core/Enemies.h"
 
 void Football::Fields(eng::FieldList<Football>& f) {
-    f.field("xJump", &Football::xJump).field("yJump", &Football::yJump);
+    f.needs<eng::Rigidbody2D>().needs<eng::Animator>().field("xJump", &Football::xJump).field("yJump", &Football::yJump);
 }
 
 void Football::Awake() {
@@ -13,9 +13,9 @@ void Football::Awake() {
 }
 
 void Football::Update() {
-    if (anim) anim->setBool("grounded", grounded);
+    anim->setBool("grounded", grounded);
     if (core::inEnemyDeath(anim.get())) {
-        if (rb) rb->setConstraints(eng::Constraints::FreezeAll);
+        rb->setConstraints(eng::Constraints::FreezeAll);
         stopSequence("Left");
         stopSequence("Right");
     }
@@ -37,11 +37,11 @@ void Football::OnCollisionExit(const eng::Collision& collision) {
 eng::Sequence Football::Left() {
     co_await eng::Wait(kHopWait);
     transform().setLocalScale({1, 1, 1});
-    if (rb) rb->addForce({-xJump, yJump});
+    rb->addForce({-xJump, yJump});
 }
 
 eng::Sequence Football::Right() {
     co_await eng::Wait(kHopWait);
     transform().setLocalScale({-1, 1, 1});
-    if (rb) rb->addForce({xJump, yJump});
+    rb->addForce({xJump, yJump});
 }

@@ -8,7 +8,10 @@
 #include "engine/runtime/Engine.h"
 
 void GirlDog::Fields(eng::FieldList<GirlDog>& f) {
-    f.field("target", &GirlDog::target,
+    f.needs<eng::Rigidbody2D>()
+        .needs<eng::Animator>()
+        .needs<eng::SpriteRenderer>()
+        .field("target", &GirlDog::target,
             [](const std::vector<eng::Ref<eng::GameObject>>& t) -> std::string {
                 if (t.size() > static_cast<size_t>(kLastPoint)) return "";
                 return "needs at least " + std::to_string(kLastPoint + 1) + " points (she is gone at point " +
@@ -29,12 +32,12 @@ void GirlDog::Awake() {
 }
 
 void GirlDog::setOrder(int order) {
-    if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->sortingOrder = order;
+    gameObject()->getComponent<eng::SpriteRenderer>()->sortingOrder = order;
 }
 
 eng::Sequence GirlDog::Gravity() {
     co_await eng::Wait(kGravityDelay);
-    if (rb) rb->setGravityScale(kLeapGravity);
+    rb->setGravityScale(kLeapGravity);
 }
 
 eng::Sequence GirlDog::Order() {
@@ -45,13 +48,13 @@ eng::Sequence GirlDog::Order() {
 void GirlDog::Update() {
     if (canJump) {
         startSequence("Order", Order());
-        if (rb) rb->addForce({0, kLeapForce});
+        rb->addForce({0, kLeapForce});
         if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(leapClip);
         canJump = false;
     }
     const int count = static_cast<int>(target.size());
     if (grounded && count > 0) {
-        if (rb) rb->setConstraints(eng::Constraints::FreezeAll);
+        rb->setConstraints(eng::Constraints::FreezeAll);
         if (current < 0 || current >= count) current = 0;
         eng::GameObject* point = target[static_cast<size_t>(current)].get();
         if (point && !eng::approxEqual(transform().position(), point->transform().position()))
@@ -70,5 +73,5 @@ void GirlDog::Update() {
 void GirlDog::OnCollisionEnter(const eng::Collision& collision) {
     if (!collision.gameObject->compareTag("Ground")) return;
     grounded = true;
-    if (anim_) anim_->setTrigger("run");
+    anim_->setTrigger("run");
 }

@@ -7,14 +7,18 @@
 #include "engine/runtime/Engine.h"
 
 void Hound::Fields(eng::FieldList<Hound>& f) {
-    f.field("offSet", &Hound::offSet).field("dropClip", &Hound::dropClip);
+    f.needs<eng::Rigidbody2D>()
+        .needs<eng::Animator>()
+        .needs<eng::BoxCollider2D>()
+        .field("offSet", &Hound::offSet)
+        .field("dropClip", &Hound::dropClip);
 }
 
 void Hound::Awake() {
     anim_ = gameObject()->getComponent<eng::Animator>();
     speed = kChargeSpeed;
     rb = gameObject()->getComponent<eng::Rigidbody2D>();
-    if (rb) rb->setKinematic(true);
+    rb->setKinematic(true);
     grounded = false;
 }
 
@@ -23,7 +27,7 @@ void Hound::Update() {
     const eng::Vec2 down = -transform().transformVector({0, 1}).normalized();
     playerFound = static_cast<bool>(
         eng::physics2d::raycast({at.x - offSet, at.y}, down, kSightLength, core::playerLayer()));
-    if (playerFound && rb) {
+    if (playerFound) {
         rb->setKinematic(false);
         rb->setGravityScale(kDropGravity);
         if (!barked_)
@@ -33,15 +37,15 @@ void Hound::Update() {
     if (grounded) core::stepTowards(transform(), {at.x - 1, at.y, 0}, speed * eng::Time::deltaTime());
     if (core::inEnemyDeath(anim_.get())) {
         speed = 0;
-        if (rb) rb->setConstraints(eng::Constraints::FreezeAll);
+        rb->setConstraints(eng::Constraints::FreezeAll);
     }
-    if (anim_) anim_->setBool("grounded", grounded);
+    anim_->setBool("grounded", grounded);
 }
 
 void Hound::OnCollisionEnter(const eng::Collision& collision) {
     if (collision.gameObject->compareTag("Ground")) grounded = true;
     if (collision.gameObject->compareTag("Border")) {
-        if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
+        gameObject()->getComponent<eng::BoxCollider2D>()->setEnabled(false);
         if (eng::GameObject* first = core::childOf(gameObject(), 0)) eng::destroy(first);
     }
 }

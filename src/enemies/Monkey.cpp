@@ -6,7 +6,10 @@
 #include "engine/runtime/Engine.h"
 
 void Monkey::Fields(eng::FieldList<Monkey>& f) {
-    f.field("dropClip", &Monkey::dropClip).field("deathClip", &Monkey::deathClip);
+    f.needs<eng::Rigidbody2D>()
+        .needs<eng::Animator>()
+        .field("dropClip", &Monkey::dropClip)
+        .field("deathClip", &Monkey::deathClip);
 }
 
 void Monkey::Awake() {
@@ -17,14 +20,14 @@ void Monkey::Awake() {
 }
 
 void Monkey::Update() {
-    if (anim_) anim_->setBool("grounded", grounded);
-    if (rb && rb->velocity().x < -kMaxLeftSpeed) rb->setVelocity({-kMaxLeftSpeed, rb->velocity().y});
+    anim_->setBool("grounded", grounded);
+    if (rb->velocity().x < -kMaxLeftSpeed) rb->setVelocity({-kMaxLeftSpeed, rb->velocity().y});
     if (!lifetimeSet_) {
         eng::destroy(gameObject(), kLifetime);
         lifetimeSet_ = true;
     }
     if (core::inEnemyDeath(anim_.get())) {
-        if (rb) rb->setConstraints(eng::Constraints::FreezeAll);
+        rb->setConstraints(eng::Constraints::FreezeAll);
         if (canCount) {
             core::addClamped(killCount, 1);
             canCount = false;

@@ -4,7 +4,8 @@
 #include "engine/audio/AudioSource.h"
 
 void Stage1Enemies::Fields(eng::FieldList<Stage1Enemies>& f) {
-    f.field("offSet", &Stage1Enemies::offSet)
+    f.needs<eng::Animator>()
+        .field("offSet", &Stage1Enemies::offSet)
         .field("speed", &Stage1Enemies::speed)
         .field("movingRat", &Stage1Enemies::movingRat)
         .field("duck", &Stage1Enemies::duck)
@@ -54,7 +55,7 @@ void Stage1Enemies::Update() {
 
 void Stage1Enemies::OnCollisionEnter(const eng::Collision& collision) {
     if (!jumpRat || !collision.gameObject->compareTag("Ground")) return;
-    if (anim_) anim_->setBool("jumping", false);
+    anim_->setBool("jumping", false);
     // One jump per landing, however the landing was reported.
     stopSequence("Jump");
     startSequence("Jump", Jump());
@@ -62,7 +63,7 @@ void Stage1Enemies::OnCollisionEnter(const eng::Collision& collision) {
 
 void Stage1Enemies::OnCollisionExit(const eng::Collision& collision) {
     if (!jumpRat || !collision.gameObject->compareTag("Ground")) return;
-    if (anim_) anim_->setBool("jumping", true);
+    anim_->setBool("jumping", true);
 }
 
 eng::Sequence Stage1Enemies::Jump() {

@@ -15,7 +15,8 @@ uint64_t keyOf(const eng::GameObject& g) {
 }  // namespace
 
 void PlatformController::Fields(eng::FieldList<PlatformController>& f) {
-    f.field("passengerMask", &PlatformController::passengerMask)
+    f.needs<eng::BoxCollider2D>()
+        .field("passengerMask", &PlatformController::passengerMask)
         .field("move", &PlatformController::move)
         .field<int>("horizontalRayCount", &PlatformController::horizontalRayCount)
         .field<int>("verticalRayCount", &PlatformController::verticalRayCount);

@@ -4,7 +4,8 @@
 #include "engine/base/Time.h"
 
 void FallingPlatform::Fields(eng::FieldList<FallingPlatform>& f) {
-    f.field("controller", &FallingPlatform::controller)
+    f.needs<PlatformController>()
+        .field("controller", &FallingPlatform::controller)
         .field("speedY", &FallingPlatform::speedY)
         .field("fallClip", &FallingPlatform::fallClip);
 }

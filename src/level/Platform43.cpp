@@ -1,7 +1,8 @@
 #include "level/Platform43.h"
 
 void Platform43::Fields(eng::FieldList<Platform43>& f) {
-    f.field("controller", &Platform43::controller)
+    f.needs<PlatformController>()
+        .field("controller", &Platform43::controller)
         .field("xDir", &Platform43::xDir)
         .field("yDir", &Platform43::yDir)
         .field("delay", &Platform43::delay);

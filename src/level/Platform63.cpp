@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSource.h"
 
 void Platform63::Fields(eng::FieldList<Platform63>& f) {
-    f.field("controller", &Platform63::controller).field("riseClip", &Platform63::riseClip);
+    f.needs<PlatformController>()
+        .field("controller", &Platform63::controller)
+        .field("riseClip", &Platform63::riseClip);
 }
 
 void Platform63::Awake() {

@@ -5,7 +5,9 @@
 #include "engine/base/Time.h"
 
 void PlatformTrigger::Fields(eng::FieldList<PlatformTrigger>& f) {
-    f.field("controller", &PlatformTrigger::controller).field("sinkClip", &PlatformTrigger::sinkClip);
+    f.needs<PlatformController>()
+        .field("controller", &PlatformTrigger::controller)
+        .field("sinkClip", &PlatformTrigger::sinkClip);
 }
 
 void PlatformTrigger::Awake() {
