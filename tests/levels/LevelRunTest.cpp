@@ -51,7 +51,8 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"2-1", 200},
+                                                           RunCase{"2-2", 200}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
