@@ -1,10 +1,13 @@
 // Scripted runs through whole levels, as the headless runner plays them: the
-// rabbit gets from the start to the exit without dying.
+// rabbit gets from the start to the exit without dying (in a boss arena, the
+// exit is the key the beaten boss leaves).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/app/Headless.h"
+#include "engine/app/Launcher.h"
+#include "engine/base/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/loader/SceneLoader.h"
 #include "flow/Exit.h"
@@ -25,6 +28,9 @@ protected:
 
 TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     const RunCase& c = GetParam();
+    // As the headless runner plays it: the gorilla's monkeys drop where the
+    // seed has them drop.
+    eng::Random::seed(eng::kHeadlessSeed);
     eng::Engine engine;
     engine.setSceneFactory(eng::makeSceneFactory());
     engine.loadSceneNow(c.level);
@@ -52,7 +58,8 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"2-1", 200},
-                                                           RunCase{"2-2", 200}),
+                                                           RunCase{"2-2", 200}, RunCase{"2-3", 200},
+                                                           RunCase{"2-4", 200}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)

@@ -302,7 +302,190 @@ def level_2_2():
     return lv
 
 
-LEVELS = {"2-1": level_2_1, "2-2": level_2_2}
+# ------------------------------------------------------------------------------------
+def ruin(lv, x0, x1, y0, y1):
+    """Ruin stone behind the action (Back layer)."""
+    names = ["jungle-stone", "jungle-stone-2", "jungle-stone", "jungle-stone-carved"]
+    for c in range(x0, x1):
+        for r in range(y0, y1):
+            lv.back_tile(c, r, names[(c * 3 + r) % 4 if (c + r) % 5 == 0 else (c + r) % 2])
+
+
+def perch(lv, x0, x1, top):
+    """A ledge of mossy boulders in the air, ground a hound can run off."""
+    for c in range(x0, x1):
+        lv.block(c, top - 1, "jungle-boulder-2" if c % 2 else "jungle-boulder")
+
+
+def level_2_3():
+    lv = Level("2-3", 200, 18, 2, 3)
+    g = 3
+    lv.scenery()
+    lv.kit(3, g + 0.6)
+
+    # The start, among old ruins.
+    lv.ground(0, 31, g)
+    ruin(lv, 6, 10, g, g + 3)
+    ruin(lv, 7, 9, g + 3, g + 4)
+    lv.prop("jungle-totem", 12, g)
+    lv.prop("jungle-sign-right", 4.8, g)
+    trees(lv, [1, 20], g)
+    lv.carrots(14, 18, g + 0.5)
+
+    # A hound on a ledge ahead: it drops and charges at whoever passes
+    # under its gaze. This one runs into the gap before it reaches you.
+    lv.pit(31, 33)
+    lv.ground(33, 47, g)
+    perch(lv, 36, 42, g + 4)
+    ruin(lv, 37, 41, g, g + 3)
+    hound(lv, 40, g + 4 + HOUND_Y, look=16)
+    lv.prop("jungle-sign-jump", 29.7, g)
+    lv.carrots(34, 37, g + 0.5)
+
+    # The next one means it: jump as it lands, or onto it as it comes.
+    lv.heart(44.5, g)
+    lv.pit(47, 49)
+    lv.ground(49, 64, g)
+    perch(lv, 56, 61, g + 5)
+    ruin(lv, 57, 60, g, g + 4)
+    hound(lv, 59, g + 5 + HOUND_Y, look=8)
+    lv.prop("jungle-sign-jump", 50.5, g)
+    trees(lv, [62.5], g)
+
+    # Stone plates over a chasm: they sink under a hero's weight.
+    lv.pit(64, 80)
+    for x in (65, 68.5, 72, 75.5, 79):
+        plate(lv, x, g)
+    lv.carrots(66.75, 77.25, g + 1.4, step=3.5)
+    ruin(lv, 70, 73, 0, 2)
+
+    # A raft lifts to the terrace above the wall.
+    lv.ground(80, 90, g)
+    lv.stone(90, 108, g + 4)
+    lv.ground(90, 108, g + 5, g + 4)
+    raft(lv, 88.5, g, xdir=0, ydir=1.25, delay=4.1)
+    lv.prop("jungle-sign-up", 84.5, g)
+    lv.carrots(88.5, 88.5, g + 2)
+    lv.carrots(88.5, 88.5, g + 4)
+
+    # On the terrace: a duck over the way and a jumping rat.
+    duck(lv, 96, g + 5 + 2.3, bob=1.6)
+    jump_rat(lv, 101.5, g + 5)
+    lv.point("TransformBall", 104.5, g + 5 + 3.0)
+    lv.prop("jungle-totem", 106.5, g + 5)
+    ruin(lv, 93, 95, g + 5, g + 7)
+
+    # A raft that runs down on a slant across the next chasm.
+    lv.pit(108, 116)
+    raft(lv, 109.5, g + 5, xdir=1.4, ydir=-0.75, delay=4)
+    lv.ground(116, 141, g + 2)
+    lv.prop("jungle-sign-down", 106.8, g + 5)
+
+    # A football, then a hound waiting above the far end of the ledge.
+    lv.heart(118.5, g + 2)
+    football(lv, 124, g + 2)
+    perch(lv, 134, 139, g + 2 + 4)
+    hound(lv, 137, g + 2 + 4 + HOUND_Y, look=7)
+    ruin(lv, 135, 138, g + 2, g + 5)
+    lv.carrots(126, 129, g + 2.5)
+    lv.slope(141, g + 1, False)
+    lv.ground(142, 143, g + 1)
+    lv.slope(143, g, False)
+    lv.ground(144, 155, g)
+
+    # The little dog, with sinking plates behind her.
+    girl_dog(lv, 153, g, [152.5 - i for i in range(12)])
+    trees(lv, [146], g)
+    lv.pit(155, 166)
+    for x in (156.5, 160.5, 164.5):
+        plate(lv, x, g)
+    lv.prop("jungle-sign-jump", 150, g)
+
+    # Off the path: a raft up a ruined tower, and a key on top.
+    lv.ground(166, 200, g)
+    ruin(lv, 175, 178, g, g + 7)
+    lv.stone(175, 178, g + 8, g + 7)
+    raft(lv, 173, g, xdir=0, ydir=1.25, delay=6.4, small=True)
+    key(lv, 176.5, g + 8.7)
+    lv.prop("jungle-parrot", 177.4, g + 8)
+
+    # The way out, past two jumping rats.
+    jump_rat(lv, 184, g)
+    jump_rat(lv, 189.5, g)
+    trees(lv, [181, 198], g)
+    lv.carrots(191, 194, g + 0.5)
+    lv.point("KeyExit", 196, g)
+    return lv
+
+
+# ------------------------------------------------------------------------------------
+LEDGE_TOP = 0.51  # an arena ledge's walkable top above its position
+
+
+def arena_ledge(lv, x, top, small=False, name="", **props):
+    return lv.point("ArenaLedgeSmall" if small else "ArenaLedge", x, top - LEDGE_TOP, name=name, **props)
+
+
+def level_2_4():
+    """The gorilla's arena: one screen that the camera holds still (the map
+    is as wide as the view at 4:3, and as high), walls at the edges of the
+    picture, and ground running on past the map for wider screens."""
+    lv = Level("2-4", 16, 12, 2, 4)
+    g = 2
+    size = 6  # the camera's half height: the whole map in view
+    lv.scenery()
+    # The camera starts where the kit stands, and the gorilla holds it at
+    # that height: the map's middle.
+    lv.point("LevelKit", 2.5, lv.H / 2, **{
+        "Main Camera/Camera.boundsMax": f"{lv.W}, {lv.H}",
+        "Main Camera/Camera.orthographicSize": float(size),
+        "Main Camera/Camera.backgroundColor": "#9FD6C8",
+        "LevelScaffold/SoundManager/Theme/AudioSource.clip": "boss",
+        "PlayerManager/SaveManager.stageNo": lv.stage,
+        "PlayerManager/SaveManager.levelNo": lv.number,
+        "PlayerManager/SaveManager.lifeCount": 3,
+    })
+    lv.point("ScreenWalls", lv.W / 2, lv.H / 2)
+
+    # The hero's ground on the left, a chasm, the gorilla's ground on the
+    # right; both run on beyond the map for screens wider than 4:3.
+    lv.ground(0, 5, g)
+    lv.pit(5, 11)
+    lv.ground(11, 16, g)
+    reach = 7
+    lv.area("Ground", -reach, 0, 0, g, name="Left Ground Beyond")
+    lv.area("Ground", lv.W, 0, lv.W + reach, g, name="Right Ground Beyond")
+    for c in list(range(-reach, 0)) + list(range(lv.W, lv.W + reach)):
+        lv.tile("jungle-earth (back)", c + 0.5, 0.5, layer=lv.props)
+        lv.tile("jungle-grass-top (back)", c + 0.5, 1.56, layer=lv.props)
+
+    # The arena's ledges: 0 to 3 as the gorilla lets them fall (3 at two
+    # kills, 2 at four, 0 at six, his own, 1, at eight).
+    p0 = arena_ledge(lv, 5.0, g + 3.8, small=True, name="Ledge 0")
+    p1 = arena_ledge(lv, 13.5, g + 2.0, name="Gorilla Ledge", tag="Platform")
+    p2 = arena_ledge(lv, 10.0, g + 2.4, small=True, name="Ledge 2")
+    p3 = arena_ledge(lv, 7.0, g + 1.0, name="Ledge 3")
+
+    # Where the monkeys drop: over the hero's ground, over ledge 0, over ledge 2.
+    spots = [lv.point("", x, 10.6, name=f"Monkey Spot {i}") for i, x in enumerate((2.5, 4.6, 10.0))]
+    for x in (2.5, 4.6, 10.0):
+        lv.tile("arena-drop-bough", x, 10.5 + 0.75, layer=lv.front)
+
+    boss_key = lv.point("BossKey", 3, 6, name="Boss Key", visible=False)
+    props = {"key": boss_key}
+    props.update({f"monkeyPos[{i}]": s for i, s in enumerate(spots)})
+    props.update({f"platform[{i}]": p for i, p in enumerate((p0, p1, p2, p3))})
+    lv.point("Harambe", 13.5, g + 2.0 + 1.1 + 0.02, **props)
+
+    lv.prop("arena-gate", 13.5, g)
+    trees(lv, [-3, 19], g)
+    lv.prop("jungle-fern", 1.2, g)
+    lv.prop("jungle-tuft", 3.5, g - 0.05, front=True)
+    lv.heart(1.5, g)
+    return lv
+
+
+LEVELS = {"2-1": level_2_1, "2-2": level_2_2, "2-3": level_2_3, "2-4": level_2_4}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
