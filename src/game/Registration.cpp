@@ -11,6 +11,7 @@
 #include "controls/SpinButton.h"
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
+#include "controls/TouchOverlay.h"
 #include "enemies/Baton.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
@@ -101,6 +102,7 @@ void registerGame(eng::Registry& r) {
     r.add<SpinButton>("SpinButton");
     r.add<SprintButton>("SprintButton");
     r.add<TornadoButton>("TornadoButton");
+    r.add<TouchOverlay>("TouchOverlay");
 
     r.add<Carrot>("Carrot");
     r.add<Collider63>("Collider63");

@@ -1,9 +1,14 @@
 // Scripted runs through whole levels, as the headless runner plays them: the
 // rabbit gets from the start to the exit without dying (in a boss arena, the
-// exit is the key the beaten boss leaves).
+// exit is the key the beaten boss leaves), on the keyboard and on a game
+// controller.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+
+#include "engine/io/Files.h"
 
 #include "engine/app/Headless.h"
 #include "engine/app/Launcher.h"
@@ -18,8 +23,25 @@ namespace {
 
 struct RunCase {
     const char* level;
-    double seconds;  // the script is done well before this
+    double seconds;      // the script is done well before this
+    bool pad = false;    // played on a game controller instead of the keyboard
 };
+
+// The same script on a controller: the d-pad for the arrows and S, A for Space.
+std::string onTheController(const std::string& script) {
+    const std::map<std::string, std::string> pad = {
+        {"Left", "PadLeft"}, {"Right", "PadRight"}, {"Up", "PadUp"}, {"Down", "PadDown"}, {"S", "PadDown"}, {"Space", "PadA"}};
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string time, verb, key;
+        words >> time >> verb >> key;
+        if (auto it = pad.find(key); it != pad.end()) line = time + " " + verb + " " + it->second;
+        out += line + "\n";
+    }
+    return out;
+}
 
 class LevelRun : public ::testing::TestWithParam<RunCase> {
 protected:
@@ -36,7 +58,9 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     engine.loadSceneNow(c.level);
 
     eng::HeadlessOptions run;
-    run.script = eng::InputScript::load(std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input");
+    const std::string file = std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input";
+    run.script = c.pad ? eng::InputScript::parse(onTheController(eng::readFile(file).value_or("")), file)
+                       : eng::InputScript::load(file);
     run.seconds = c.seconds;
     bool died = false, left = false;
     double clearedAt = -1;
@@ -57,14 +81,15 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"2-1", 200},
-                                                           RunCase{"2-2", 200}, RunCase{"2-3", 200},
-                                                           RunCase{"2-4", 200}),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
+                         ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"1-1", 200, true},
+                                           RunCase{"2-1", 200}, RunCase{"2-2", 200}, RunCase{"2-3", 200},
+                                           RunCase{"2-4", 200}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
                                  if (ch == '-') ch = '_';
-                             return "Level" + n;
+                             return "Level" + n + (info.param.pad ? "OnAController" : "");
                          });
 
 }  // namespace

@@ -84,6 +84,8 @@ int runWindowed(Engine& engine, const AppOptions& options) {
         double dt = kFallbackFrameSeconds;  // the first frame has no measured length yet
         for (long frame = 1;; ++frame) {
             if (!platform.pumpEvents(window)) break;
+            // A phone's app stands still in the background; that time is no frame.
+            if (platform.takeAway()) last = SDL_GetPerformanceCounter();
             if (platform.takeDeviceReset()) renderer.deviceReset();
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(sdl, &w, &h);

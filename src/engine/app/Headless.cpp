@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/ScriptedInput.h"
@@ -45,7 +46,13 @@ private:
                 tapped_.push_back(e.key);
                 break;
             case ScriptEvent::Verb::Touch: touch(e); break;
-            case ScriptEvent::Verb::Joystick: scriptedJoystick() = {true, e.x, e.y}; break;
+            case ScriptEvent::Verb::Joystick:
+                // The on-screen stick, held by a finger.
+                scriptedJoystick() = {true, e.x, e.y};
+                input().notePointerDown();
+                break;
+            // Another window took the focus, or the phone's home button.
+            case ScriptEvent::Verb::App: loseFocus(); break;
         }
     }
 

@@ -46,7 +46,11 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
     Engine engine;
     engine.setSceneFactory(factory);
-    const std::string first = !cl.sceneFile.empty() ? cl.sceneFile : !cl.scene.empty() ? cl.scene : kFirstScene;
+    // A file by its whole path, so that a restart reads the same file.
+    std::string file = cl.sceneFile;
+    if (!file.empty())
+        if (std::filesystem::path whole = std::filesystem::absolute(file, ec); !ec) file = whole.string();
+    const std::string first = !file.empty() ? file : !cl.scene.empty() ? cl.scene : kFirstScene;
     try {
         engine.loadSceneNow(first);
     } catch (const LoadError& e) {

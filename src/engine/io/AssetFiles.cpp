@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "engine/io/AssetRoots.h"
 #include "engine/io/Files.h"
 
 namespace eng {
@@ -14,9 +15,6 @@ namespace eng {
 namespace {
 
 std::vector<std::string> defaultRoots() {
-#ifdef __ANDROID__
-    return {""};
-#else
     if (const char* env = std::getenv("LOPKIN_ASSETS"); env && *env) {
         std::vector<std::string> roots;
         std::string all = env;
@@ -29,8 +27,7 @@ std::vector<std::string> defaultRoots() {
         }
         return roots;
     }
-    return {LOPKIN_GEN_DIR, LOPKIN_ASSET_DIR};
-#endif
+    return platformAssetRoots();
 }
 
 std::vector<std::string>& roots() {
@@ -69,6 +66,12 @@ const std::vector<std::string>& assetRoots() { return roots(); }
 void setAssetRoots(std::vector<std::string> r) {
     roots() = std::move(r);
     manifestCache().reset();
+}
+
+std::string assetRootsText() {
+    std::string text;
+    for (const std::string& r : roots()) text += (text.empty() ? "" : ", ") + (r.empty() ? "the app package" : r);
+    return text;
 }
 
 std::string normalizePath(const std::string& path) {

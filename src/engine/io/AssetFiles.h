@@ -9,10 +9,12 @@
 namespace eng {
 
 // The roots searched in order: the folders in LOPKIN_ASSETS (separated by
-// ':') when it is set, else the generated folder then the source assets.
-// On a phone the app package is the only root ("").
+// ':') when it is set, else those found from the program's place
+// (AssetRoots.h). On a phone the app package is the only root ("").
 const std::vector<std::string>& assetRoots();
 void setAssetRoots(std::vector<std::string> roots);
+// "/a/gen/, /a/assets/", for messages that say where the game looked.
+std::string assetRootsText();
 
 // Every asset path ("levels/1-1.tmj"), from manifest.txt made at build time;
 // empty when there is no manifest.

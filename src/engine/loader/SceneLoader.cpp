@@ -34,6 +34,9 @@ std::unique_ptr<Scene> build(const std::string& name, const std::vector<ObjectDe
 
 void SceneLoader::loadLayers(const DataPath& file) {
     auto bytes = readData(file);
+    if (!bytes && file.origin == FileOrigin::Assets)
+        throw LoadError(file.path + ": not found in " + assetRootsText() +
+                        " (build the game's assets, or install the game)");
     if (!bytes) throw LoadError(file.path + ": not found");
     parseLayers(*bytes, file.path);
 }
@@ -130,7 +133,9 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& name) {
     if (assetExists(screen)) return loadFile({screen, FileOrigin::Assets});
     std::string level = findLevel(name);
     if (level.empty()) {
-        std::string why = assetManifest().empty() ? " (the asset manifest is missing: build the game's assets)" : "";
+        std::string why;
+        if (assetManifest().empty())
+            why = " (no asset manifest in " + assetRootsText() + ": build the game's assets, or install the game)";
         throw LoadError("scene \"" + name + "\": neither " + screen + " nor a level " + name + ".tmj under levels/" +
                         why);
     }
