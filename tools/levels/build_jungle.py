@@ -461,14 +461,16 @@ def level_2_4():
 
     # The arena's ledges: 0 to 3 as the gorilla lets them fall (3 at two
     # kills, 2 at four, 0 at six, his own, 1, at eight).
-    p0 = arena_ledge(lv, 5.0, g + 3.8, small=True, name="Ledge 0")
+    # The three over the chasm drop out of sight; his own lands on his ground.
+    p0 = arena_ledge(lv, 6.5, g + 3.8, small=True, name="Ledge 0")
     p1 = arena_ledge(lv, 13.5, g + 2.0, name="Gorilla Ledge", tag="Platform")
-    p2 = arena_ledge(lv, 10.0, g + 2.4, small=True, name="Ledge 2")
-    p3 = arena_ledge(lv, 7.0, g + 1.0, name="Ledge 3")
+    p2 = arena_ledge(lv, 9.5, g + 2.4, small=True, name="Ledge 2")
+    p3 = arena_ledge(lv, 7.2, g + 1.0, name="Ledge 3")
 
     # Where the monkeys drop: over the hero's ground, over ledge 0, over ledge 2.
-    spots = [lv.point("", x, 10.6, name=f"Monkey Spot {i}") for i, x in enumerate((2.5, 4.6, 10.0))]
-    for x in (2.5, 4.6, 10.0):
+    drops = (2.5, 5.8, 9.8)
+    spots = [lv.point("", x, 10.6, name=f"Monkey Spot {i}") for i, x in enumerate(drops)]
+    for x in drops:
         lv.tile("arena-drop-bough", x, 10.5 + 0.75, layer=lv.front)
 
     boss_key = lv.point("BossKey", 3, 6, name="Boss Key", visible=False)
