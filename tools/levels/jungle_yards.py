@@ -4,9 +4,9 @@ docs/levels.md:
 
     python3 tools/levels/jungle_yards.py
 """
-import json, sys
-
+import json
 import os
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..')) + '/'
 
 def sr(sprite, **kw):
