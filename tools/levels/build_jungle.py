@@ -112,7 +112,7 @@ def level_2_1():
     rat(lv, 27, g, walk=5)
     lv.arc(21, 26, g + 0.6, 1.6, 6)
     lv.prop("jungle-bush", 18.5, g)
-    lv.prop("jungle-flowers", 24, g, front=True)
+    lv.prop("jungle-flowers", 15.5, g, front=True)
 
     # A low hill.
     lv.slope(30, g, True)
