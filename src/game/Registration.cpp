@@ -48,12 +48,16 @@
 #include "game/ClassValues.h"
 #include "heroes/BunnyMask.h"
 #include "heroes/Controller2D.h"
+#include "heroes/FlyButton.h"
 #include "heroes/Lopkin.h"
+#include "heroes/Mewsel.h"
 #include "heroes/PlatformController.h"
 #include "heroes/PlayerManager.h"
 #include "heroes/PowerBar.h"
+#include "heroes/Quadle.h"
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
+#include "heroes/Whirlan.h"
 #include "level/Carrot.h"
 #include "level/Collider63.h"
 #include "level/FallingPlatform.h"
@@ -72,12 +76,16 @@ void registerGame(eng::Registry& r) {
 
     r.add<BunnyMask>("BunnyMask");
     r.add<Controller2D>("Controller2D");
+    r.add<FlyButton>("FlyButton");
     r.add<Lopkin>("Lopkin");
+    r.add<Mewsel>("Mewsel");
     r.add<PlatformController>("PlatformController");
     r.add<PlayerManager>("PlayerManager");
     r.add<PowerBar>("PowerBar");
+    r.add<Quadle>("Quadle");
     r.add<Tornado>("Tornado");
     r.add<TransformBall>("TransformBall");
+    r.add<Whirlan>("Whirlan");
 
     flow::registerSave(r);
     r.add<DeathManager>("DeathManager");

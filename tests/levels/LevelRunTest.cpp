@@ -92,4 +92,33 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                              return "Level" + n + (info.param.pad ? "OnAController" : "");
                          });
 
+// Walking back from the start meets the map's left edge instead of falling
+// out of the level, where nothing would ever end the fall.
+class LevelEdge : public ::testing::TestWithParam<const char*> {
+protected:
+    test::HeadlessGame game_;
+};
+
+TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
+    eng::Engine engine;
+    engine.setSceneFactory(eng::makeSceneFactory());
+    engine.loadSceneNow(GetParam());
+    eng::HeadlessOptions run;
+    run.script = eng::InputScript::parse("0.2 press Left\n", "left.input");
+    run.seconds = 4;
+    ASSERT_EQ(eng::runHeadless(engine, run), eng::kExitOk);
+    eng::GameObject* hero = eng::findWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_GE(hero->transform().position().x, 0);
+    EXPECT_GT(hero->transform().position().y, 2);
+    EXPECT_FALSE(heroes::anyHeroDead());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2"), [](const auto& info) {
+    std::string n = info.param;
+    for (char& ch : n)
+        if (ch == '-') ch = '_';
+    return "Level" + n;
+});
+
 }  // namespace
