@@ -114,11 +114,13 @@ TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
     EXPECT_FALSE(heroes::anyHeroDead());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2"), [](const auto& info) {
-    std::string n = info.param;
-    for (char& ch : n)
-        if (ch == '-') ch = '_';
-    return "Level" + n;
-});
+// The gorilla's arena is held by its screen walls instead.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return "Level" + n;
+                         });
 
 }  // namespace

@@ -487,7 +487,17 @@ def level_2_4():
     return lv
 
 
-LEVELS = {"2-1": level_2_1, "2-2": level_2_2, "2-3": level_2_3, "2-4": level_2_4}
+def left_edge(make):
+    """A level whose map's left edge is a wall, so that a hero walking back
+    from the start stays in it (the arena has its screen walls instead)."""
+    def build():
+        lv = make()
+        lv.area("Wall", -1, 0, 0, lv.H + 4, name="Left edge")
+        return lv
+    return build
+
+
+LEVELS = {"2-1": left_edge(level_2_1), "2-2": left_edge(level_2_2), "2-3": left_edge(level_2_3), "2-4": level_2_4}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
