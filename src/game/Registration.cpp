@@ -2,7 +2,10 @@
 
 #include <iostream>
 
+#include "bosses/Butler.h"
+#include "bosses/EvilTree.h"
 #include "bosses/Harambe.h"
+#include "bosses/Wolf.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -13,17 +16,23 @@
 #include "controls/TornadoButton.h"
 #include "controls/TouchOverlay.h"
 #include "enemies/Baton.h"
+#include "enemies/Bat1.h"
+#include "enemies/Bat2.h"
+#include "enemies/Bee.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
+#include "enemies/CrabShell.h"
 #include "enemies/Football.h"
+#include "enemies/Ghost.h"
 #include "enemies/GirlDog.h"
 #include "enemies/GirlDogController.h"
-#include "enemies/CrabShell.h"
 #include "enemies/Guard.h"
 #include "enemies/Hedgehog.h"
 #include "enemies/Hound.h"
 #include "enemies/Monkey.h"
+#include "enemies/Owl.h"
 #include "enemies/Pumpkin.h"
+#include "enemies/SpawnGhosts.h"
 #include "enemies/Squirrel.h"
 #include "enemies/Stage1Enemies.h"
 #include "engine/app/CommandLine.h"
@@ -136,6 +145,17 @@ void registerGame(eng::Registry& r) {
     r.add<Stage1Enemies>("Stage1Enemies");
 
     r.add<Harambe>("Harambe");
+
+    r.add<Bat1>("Bat1");
+    r.add<Bat2>("Bat2");
+    r.add<Bee>("Bee");
+    r.add<Ghost>("Ghost");
+    r.add<Owl>("Owl");
+    r.add<SpawnGhosts>("SpawnGhosts");
+
+    r.add<Butler>("Butler");
+    r.add<EvilTree>("EvilTree");
+    r.add<Wolf>("Wolf");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);

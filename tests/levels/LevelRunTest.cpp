@@ -23,8 +23,9 @@ namespace {
 
 struct RunCase {
     const char* level;
-    double seconds;      // the script is done well before this
-    bool pad = false;    // played on a game controller instead of the keyboard
+    double seconds;        // the script is done well before this
+    bool pad = false;      // played on a game controller instead of the keyboard
+    bool bossKey = false;  // the way out is the key a beaten boss leaves
 };
 
 // The same script on a controller: the d-pad for the arrows and S, A for Space.
@@ -78,13 +79,15 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     EXPECT_FALSE(died) << "the rabbit died on the way";
     EXPECT_FALSE(left) << "the level was left before its exit";
     EXPECT_GE(clearedAt, 0) << "the exit was not reached in " << c.seconds << " s";
+    EXPECT_EQ(Exit::bossStage, c.bossKey) << (c.bossKey ? "the boss was not beaten" : "");
     if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                          ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"1-1", 200, true},
                                            RunCase{"2-1", 200}, RunCase{"2-2", 200}, RunCase{"2-3", 200},
-                                           RunCase{"2-4", 200}),
+                                           RunCase{"2-4", 200, false, true}, RunCase{"4-1", 200}, RunCase{"4-2", 200},
+                                           RunCase{"4-3", 200}, RunCase{"4-4", 120, false, true}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
