@@ -257,6 +257,8 @@ class Level:
             "PlayerManager/SaveManager.stageNo": self.stage,
             "PlayerManager/SaveManager.levelNo": self.number,
             "PlayerManager/SaveManager.lifeCount": lives,
+            # A first start (no save file) has the duck at the switch ball.
+            "PlayerManager/SaveManager.companionNo": 1,
         })
 
     def scenery(self, lift=0.0):
