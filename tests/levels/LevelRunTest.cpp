@@ -1,7 +1,8 @@
 // Scripted runs through whole levels, as the headless runner plays them: the
-// rabbit gets from the start to the exit without dying, on the keyboard and
-// on a game controller, and the level hands over to the scene that comes
-// next with the save record moved on.
+// rabbit gets from the start to the exit without dying (in a boss arena, the
+// exit is the key the beaten boss leaves), on the keyboard and on a game
+// controller, and the level hands over to the scene that comes next with the
+// save record moved on.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/io/Files.h"
 
 #include "engine/app/Headless.h"
+#include "engine/app/Launcher.h"
 #include "engine/input/InputScript.h"
 #include "engine/loader/SceneLoader.h"
 #include "engine/base/Random.h"
@@ -57,14 +59,16 @@ protected:
 
 TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     const RunCase& c = GetParam();
-    // As a fresh run starts: no key held over from an earlier run, and the
-    // clock (with its physics steps) from zero.
+    // As a fresh run starts: no key held over from an earlier run, the clock
+    // (with its physics steps) from zero, and the seed the headless runner
+    // sets before it loads the level (the bosses' jumps and the gorilla's
+    // monkeys follow it).
     eng::input().clear();
     eng::clock() = eng::Clock{};
+    eng::Random::seed(c.seed);
     eng::Engine engine;
     engine.setSceneFactory(eng::makeSceneFactory());
     engine.loadSceneNow(c.level);
-    eng::Random::seed(c.seed);
 
     eng::HeadlessOptions run;
     const std::string file = std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input";
@@ -109,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                                            // a boss key: the next stage begins with the companion choice
                                            RunCase{.level = "1-4", .seconds = 200, .bossKey = true, .next = "Companion",
                                                    .stage = 2, .levelNo = 1},
+                                           RunCase{.level = "2-1", .seconds = 200, .stage = 2, .levelNo = 2},
+                                           RunCase{.level = "2-2", .seconds = 200, .stage = 2, .levelNo = 3},
+                                           RunCase{.level = "2-3", .seconds = 200, .stage = 2, .levelNo = 4},
+                                           RunCase{.level = "2-4", .seconds = 200, .bossKey = true, .next = "Companion",
+                                                   .stage = 3, .levelNo = 1},
                                            RunCase{.level = "4-1", .seconds = 200, .stage = 4, .levelNo = 2},
                                            RunCase{.level = "4-2", .seconds = 200, .stage = 4, .levelNo = 3},
                                            RunCase{.level = "4-3", .seconds = 200, .stage = 4, .levelNo = 4},
@@ -143,11 +152,13 @@ TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
     EXPECT_FALSE(heroes::anyHeroDead());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2"), [](const auto& info) {
-    std::string n = info.param;
-    for (char& ch : n)
-        if (ch == '-') ch = '_';
-    return "Level" + n;
-});
+// The gorilla's arena is held by its screen walls instead.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return "Level" + n;
+                         });
 
 }  // namespace
