@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                                            RunCase{.level = "4-2", .seconds = 200, .stage = 4, .levelNo = 3},
                                            RunCase{.level = "4-3", .seconds = 200, .stage = 4, .levelNo = 4},
                                            RunCase{.level = "4-4", .seconds = 120, .bossKey = true, .next = "Companion",
-                                                   .stage = 5, .levelNo = 1}),
+                                                   .stage = 5, .levelNo = 1},
+                                           RunCase{.level = "5-1", .seconds = 200, .stage = 5, .levelNo = 2},
+                                           RunCase{.level = "5-2", .seconds = 200, .stage = 5, .levelNo = 3}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
@@ -153,7 +155,7 @@ TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
 }
 
 // The gorilla's arena is held by its screen walls instead.
-INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3"),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3", "5-1", "5-2"),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& ch : n)

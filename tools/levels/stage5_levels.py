@@ -25,6 +25,7 @@ def has_template(name):
 H = 14       # the halls' height
 FLOOR = 3    # the usual floor top
 CEILING = 9  # where a low hall's ceiling begins
+CHANDELIER_HEIGHT = 3.9  # its point above the floor: its ray still reaches a hero's head
 
 
 def hall(m, x0, x1, y, every=6, props=("manor-portrait-hill", "manor-sconce-1", "manor-window", "manor-sconce-1")):
@@ -47,12 +48,36 @@ def ceiling(m, x0, x1, y=CEILING):
     m.brick(x0, x1, y, H)
 
 
-def chandelier(m, x, y, name=""):
+def chandelier(m, x, y, roof=CEILING, name=""):
     """A chandelier that drops when the hero passes below it (its ray reaches
-    3 below it, from 0.55 left of its middle): hung 3.4 above a floor at y."""
-    if has_template("ManorChandelier"):
-        return m.point("ManorChandelier", x, y + 3.4, name=name)
-    m.prop("manor-chandelier-1", x, y + 2.6)
+    3 below it, from 0.55 left of its middle): hung high enough above a
+    floor at y that a running hero gets out from under it, its chain up to
+    the roof."""
+    ring = y + CHANDELIER_HEIGHT + 0.68
+    return m.point("Chandelier", x, y + CHANDELIER_HEIGHT, name=name,
+                   props={"Chain/SpriteRenderer.drawSize": f"0.24, {roof - ring + 0.3:.2f}"})
+
+
+def spike_trap(m, x, roof, ahead=1.2, name=""):
+    """Stalactites against a roof: they fall when the hero comes within
+    `ahead` of them, and stay where they land, still deadly."""
+    return m.point("SpikeTrap", x, roof - 0.45, name=name, props={"offSet": float(ahead)})
+
+
+def spike_ball(m, x, roof, low, high, name):
+    """A spiked ball on a chain from the roof, going between `low` and `high`
+    (its middle) and resting at each end."""
+    down = m.point("", x, low, name=f"{name}Down")
+    up = m.point("", x, high, name=f"{name}Up")
+    return m.point("SpikeBall", x, high, name=name,
+                   props={"upPos": up, "downPos": down, "spike2": True,
+                          "Chain/SpriteRenderer.drawSize": f"0.24, {roof - low + 0.5:.2f}"})
+
+
+def crusher(m, x, roof, ahead=0.0, name=""):
+    """A crusher under a roof: it drops when the hero is below (a positive
+    `ahead` sets it off before), and lies where it lands."""
+    return m.point("Trap1", x, roof - 0.5, name=name, props={"offSet": float(ahead)})
 
 
 def walker(m, kind, x0, x1, y, name):
@@ -161,8 +186,9 @@ def level_5_1():
 
     # E: balconies over the drop; the switch ball on the high one, a bat
     # hanging under it, an owl on the last but one
-    for x0, x1, y in ((90, 93, f + 1), (95, 98, f + 2), (100, 103, f + 3), (105, 108, f + 2), (110, 113, f + 1),
-                      (115, 118, f + 1)):
+    # (a walking rabbit jumps a gap of one going up, of two level or down)
+    for x0, x1, y in ((89, 93, f + 1), (94, 98, f + 2), (99, 103, f + 3), (105, 108, f + 2), (110, 113, f + 1),
+                      (114, 118, f + 1)):
         m.ledge(x0, x1, y, "balcony")
     m.ledge(99, 104, f + 5, "balcony")
     bat(m, 103.5, f + 5 - 0.2, name="BalconyBat")
@@ -173,19 +199,22 @@ def level_5_1():
     divider(m, 126, f)
 
     # F: the servants' corridor: a butler blows the candles out, then hands
-    # over to a second one further on; a guard comes after the second
+    # over to a second one further on, stalactites between them; a guard
+    # comes after the second
     ceiling(m, 127, 164)
     hall(m, 127, 164, f, props=("manor-sconce-1", "manor-bookcase", "manor-sconce-1", "manor-clock"))
     butlers(m, [(136, 131.5), (150, 145.5)], f)
+    spike_trap(m, 141, CEILING, name="CorridorSpikes")
     walker(m, "Guard", 155, 162, f, "CorridorGuard")
     m.carrots(132, f + 0.5, 5)
     divider(m, 164, f)
 
-    # G: the armoury, a squirrel round a cabinet, the door
+    # G: the armoury, a squirrel round a cabinet to hop onto it, the door
     top = f + 2
-    m.blocks(176, 178, top, top + 2, "manor-cabinet")
-    m.point("Squirrel", 178, top + 2, props={"target[0]": f"178, {top + 2}", "target[1]": f"176, {top + 2}",
-                                             "target[2]": f"176, {top}", "target[3]": f"178, {top}"})
+    m.blocks(176, 178, top, top + 1, "manor-cabinet")
+    m.point("Squirrel", 178, top + 1, name="ArmourySquirrel",
+            props={"target[0]": f"178, {top + 1}", "target[1]": f"176, {top + 1}",
+                   "target[2]": f"176, {top}", "target[3]": f"178, {top}"})
     m.prop("manor-armour", 172, top)
     m.prop("manor-armour", 182, top)
     m.point("Exit", 192, f)
@@ -235,30 +264,36 @@ def level_5_2():
     m.carrots(9, f + 0.5, 4)
     divider(m, 19, f)
 
-    # B: the library: bookcases, shelves to the gallery above, panelling the
-    # cat slides down, a bat under the gallery
+    # B: the library: panelling across the floor (the cat slides down it),
+    # so the way is up the shelves, each reaching in under the next, to the
+    # gallery; a bat under the gallery; the switch ball on a low shelf by
+    # the door
     ceiling(m, 20, 62, 11)
     for x in range(22, 60, 5):
         m.prop("manor-bookcase", x, f)
-    for x0, x1, y in ((26, 30, f + 2), (32, 36, f + 4), (38, 54, f + 6), (56, 60, f + 4)):
+    m.ledge(21, 24, f + 2, "shelf")
+    m.point("TransformBall", 22.5, f + 2.6)
+    for x0, x1, y in ((26, 30, f + 2), (29, 35, f + 4), (34, 54, f + 6), (56, 60, f + 4)):
         m.ledge(x0, x1, y, "shelf")
-    m.panel(36, 37, f, f + 6)
+    m.panel(37, 38, f, f + 5)
     bat(m, 45, f + 6 - 0.2, name="LibraryBat")
     m.carrots(39, f + 6.5, 6, step=2)
-    m.point("TransformBall", 53, f + 6.6)
     m.heart(60, f)
     walker(m, "Guard", 42, 50, f, "LibraryGuard")
 
-    # C: the crypt: tombs whose ghosts come out ahead
+    # C: the crypt: tombs whose ghosts come out ahead, a spiked ball between them
     m.prop("manor-sign-down", 64, f + 2)
     ceiling(m, 72, 100, f + 6)
     tomb(m, 80, f - 2, [(4, 1.8, 1.2, 1.2, 1.8, False)], name="CryptTomb1")
     tomb(m, 90, f - 2, [(3, 1.8, 1.2, 1.2, 2.0, False), (6, 2.0, 1.0, 1.2, 1.6, True)], name="CryptTomb2")
+    spike_ball(m, 87.5, f + 6, f - 2 + 0.45, f + 2.5, "CryptBall")
     m.carrots(76, f - 1.5, 3)
     divider(m, 100, f)
 
-    # D: the kitchen: a guard and a hedgehog between the cabinets
+    # D: the kitchen: a crusher under its roof, a hedgehog between the cabinets
+    ceiling(m, 101, 134)
     hall(m, 101, 134, f, props=("manor-sconce-1", "manor-clock", "manor-sconce-1", "manor-vase"))
+    crusher(m, 105, CEILING, name="KitchenCrusher")
     m.blocks(110, 112, f, f + 1, "manor-cabinet")
     m.blocks(122, 124, f, f + 1, "manor-cabinet")
     hedgehog(m, [120, 118, 116, 115, 114, 113], f, "KitchenHedgehog")
