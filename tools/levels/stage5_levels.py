@@ -25,7 +25,7 @@ def has_template(name):
 H = 14       # the halls' height
 FLOOR = 3    # the usual floor top
 CEILING = 9  # where a low hall's ceiling begins
-CHANDELIER_HEIGHT = 3.9  # its point above the floor: its ray still reaches a hero's head
+CHANDELIER_HEIGHT = 3.4  # its point above the floor, so that its ray reaches a hero's head
 
 
 def hall(m, x0, x1, y, every=6, props=("manor-portrait-hill", "manor-sconce-1", "manor-window", "manor-sconce-1")):
@@ -50,9 +50,9 @@ def ceiling(m, x0, x1, y=CEILING):
 
 def chandelier(m, x, y, roof=CEILING, name=""):
     """A chandelier that drops when the hero passes below it (its ray reaches
-    3 below it, from 0.55 left of its middle): hung high enough above a
-    floor at y that a running hero gets out from under it, its chain up to
-    the roof."""
+    3 below it, from 0.55 left of its middle), its chain up to the roof. A
+    walking hero does not get out from under it: he lures it down and steps
+    back, or sprints."""
     ring = y + CHANDELIER_HEIGHT + 0.68
     return m.point("Chandelier", x, y + CHANDELIER_HEIGHT, name=name,
                    props={"Chain/SpriteRenderer.drawSize": f"0.24, {roof - ring + 0.3:.2f}"})
