@@ -51,8 +51,21 @@ bool showsText(eng::Scene& scene, const std::string& text) {
     return false;
 }
 
+// The scripts a route names that are not there yet (a stage still to come).
+std::vector<std::string> missingScripts(const fs::path& route) {
+    std::vector<std::string> out;
+    std::ifstream in(route);
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string scene, script;
+        if (words >> scene >> script && script != "-" && !fs::exists(route.parent_path() / script)) out.push_back(script);
+    }
+    return out;
+}
+
 struct RouteCase {
-    const char* name;  // tests/wholegame/<name>.route and .input
+    const char* name;  // tests/wholegame/<name>.route and .input (composed from it)
     bool keys;         // takes the five keys and the locked door
 };
 
@@ -65,6 +78,11 @@ TEST_P(WholeGame, FromANewGameToTheEndAndBackToTheTitle) {
     const fs::path route = kRoutes / (std::string(GetParam().name) + ".route");
     const std::vector<std::string> expected = routeScenes(route);
     ASSERT_GE(expected.size(), 2u);
+    if (const std::vector<std::string> missing = missingScripts(route); !missing.empty()) {
+        std::string names;
+        for (const std::string& m : missing) names += " " + m;
+        GTEST_SKIP() << route.filename().string() << " names scripts that are not there yet:" << names;
+    }
 
     eng::input().clear();
     eng::clock() = eng::Clock{};
@@ -117,18 +135,31 @@ TEST_P(WholeGame, FromANewGameToTheEndAndBackToTheTitle) {
     for (int frame = 0; frame < 240; ++frame) engine.frame(1.0f / 60);
     EXPECT_FALSE(cont->activeInHierarchy());
 
+    // The manor spends whatever keys were brought; only all five open the
+    // locked door, which leads straight from 4-3 to it.
+    const auto manor = std::find(arrived.begin(), arrived.end(), "5-1");
+    ASSERT_NE(manor, arrived.end());
+    const std::optional<GameData>& afterManor = records[static_cast<size_t>(manor - arrived.begin()) + 1];
+    ASSERT_TRUE(afterManor.has_value());
+    EXPECT_EQ(afterManor->keyNo, 0);
     if (GetParam().keys) {
         EXPECT_EQ(mostKeys, 5);
-        // Straight from the locked door to the manor, the keys spent there.
-        const auto manor = std::find(arrived.begin(), arrived.end(), "5-1");
-        ASSERT_NE(manor, arrived.end());
         EXPECT_EQ(*(manor - 1), "4-3");
-        EXPECT_EQ(records[static_cast<size_t>(manor - arrived.begin()) + 1]->keyNo, 0);
+    } else {
+        EXPECT_LT(mostKeys, 5);
+        EXPECT_EQ(*(manor - 1), "Companion");
+        EXPECT_NE(std::find(arrived.begin(), arrived.end(), "4-4"), arrived.end()) << "the wolf";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, WholeGame,
-                         ::testing::Values(RouteCase{"partial", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(RouteCase{"whole-game", false}, RouteCase{"whole-game-keys", true},
+                                           RouteCase{"partial", false}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return n;
+                         });
 
 }  // namespace
