@@ -69,6 +69,8 @@ struct RouteCase {
     bool keys;         // takes the five keys and the locked door
 };
 
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name << ".route"; }
+
 class WholeGame : public ::testing::TestWithParam<RouteCase> {
 protected:
     test::HeadlessGame game_;  // a fresh data folder, no preferences
