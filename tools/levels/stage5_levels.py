@@ -259,9 +259,10 @@ def level_5_2():
     m.border()
     m.kit(3, f)
 
-    # A: the back stairs
+    # A: the back stairs, a rat leaping in the way (onto it as it lands)
     m.prop("manor-sign-right", 6, f)
-    m.carrots(9, f + 0.5, 4)
+    m.carrots(8, f + 0.5, 3)
+    m.point("JumpRat", 14, f + 0.21, name="StairsRat")
     divider(m, 19, f)
 
     # B: the library: panelling across the floor (the cat slides down it),
