@@ -64,6 +64,16 @@ std::vector<std::string> missingScripts(const fs::path& route) {
     return out;
 }
 
+// When the last scene comes in, as the composed script's header says.
+double routeSeconds(const fs::path& script) {
+    std::ifstream in(script);
+    const std::string mark = "# The last scene of the route comes in at ";
+    for (std::string line; std::getline(in, line) && line.rfind("#", 0) == 0;)
+        if (line.rfind(mark, 0) == 0) return std::stod(line.substr(mark.size()));
+    ADD_FAILURE() << script << " does not say when its last scene comes in: compose it again";
+    return 0;
+}
+
 struct RouteCase {
     const char* name;  // tests/wholegame/<name>.route and .input (composed from it)
     bool keys;         // takes the five keys and the locked door
@@ -96,13 +106,17 @@ TEST_P(WholeGame, FromANewGameToTheEndAndBackToTheTitle) {
         if (s.name() == "SceneLoader") return;
         arrived.push_back(s.name());
         records.push_back(SaveData::LoadGame());
-        if (arrived.size() >= expected.size()) engine.quitRequested = true;
+        // Done, or off the route (a level again after a death, say): no use going on.
+        if (arrived.size() >= expected.size() || arrived.back() != expected[arrived.size() - 1])
+            engine.quitRequested = true;
     };
     engine.loadSceneNow(eng::kFirstScene);
 
     eng::HeadlessOptions run;
     run.script = eng::InputScript::load((kRoutes / (std::string(GetParam().name) + ".input")).string());
-    run.seconds = 3 * 3600;  // far beyond the route; it stops as the last scene comes in
+    // A minute past where the composer saw the last scene come in; it stops
+    // as that scene comes in.
+    run.seconds = routeSeconds(kRoutes / (std::string(GetParam().name) + ".input")) + 60;
     int deaths = 0, mostKeys = 0;
     bool wasDead = false, theEnd = false;
     run.beforeFrame = [&](long) {
