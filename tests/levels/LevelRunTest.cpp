@@ -2,7 +2,9 @@
 // rabbit gets from the start to the exit without dying (in a boss arena, the
 // exit is the key the beaten boss leaves), on the keyboard and on a game
 // controller, and the level hands over to the scene that comes next with the
-// save record moved on.
+// save record moved on, the keys it took stored. The secret door's run
+// starts 4-3 with five keys stored and leaves through the door for stage 5;
+// with four or six the same run finds no way through.
 #include <gtest/gtest.h>
 
 #include <cmath>

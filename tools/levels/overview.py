@@ -7,6 +7,7 @@ units from left to right (seen `size` units up and down from `y`), after
 two seconds, so the platforms and enemies have started.
 """
 import argparse
+import glob
 import json
 import os
 import subprocess
@@ -38,7 +39,10 @@ def main():
     ap.add_argument("--out", default="/tmp/overview")
     ap.add_argument("--background", default=None, help="the camera's colour; default the level's own")
     a = ap.parse_args()
-    folder = os.path.join(ROOT, "assets", "levels", "stage" + a.level.split("-")[0])
+    found = glob.glob(os.path.join(ROOT, "assets", "levels", "*", a.level + ".tmj"))
+    if not found:
+        sys.exit(f"no level {a.level}.tmj under assets/levels")
+    folder = os.path.dirname(found[0])
     m = json.load(open(os.path.join(folder, a.level + ".tmj")))
     W, H = m["width"], m["height"]
     background = a.background or kit_background(m) or "#9FD6C8"
