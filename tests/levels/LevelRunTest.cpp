@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                                            RunCase{.level = "4-4", .seconds = 120, .bossKey = true, .next = "Companion",
                                                    .stage = 5, .levelNo = 1},
                                            RunCase{.level = "5-1", .seconds = 200, .stage = 5, .levelNo = 2},
+                                           // come through the secret door: the manor spends the keys
+                                           RunCase{.level = "5-1", .seconds = 200, .storedKeys = 5, .stage = 5, .levelNo = 2},
                                            RunCase{.level = "5-2", .seconds = 200, .stage = 5, .levelNo = 3}),
                          [](const auto& info) {
                              const RunCase& c = info.param;
