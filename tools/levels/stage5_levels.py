@@ -209,12 +209,15 @@ def level_5_1():
     m.carrots(132, f + 0.5, 5)
     divider(m, 164, f)
 
-    # G: the armoury, a squirrel round a cabinet to hop onto it, the door
+    # G: the armoury: a chest of drawers to hop over, and a squirrel running
+    # round the cupboard on the wall above it (across the top leftwards,
+    # under it rightwards): cross while it is on top
     top = f + 2
     m.blocks(176, 178, top, top + 1, "manor-cabinet")
-    m.point("Squirrel", 178, top + 1, name="ArmourySquirrel",
-            props={"target[0]": f"178, {top + 1}", "target[1]": f"176, {top + 1}",
-                   "target[2]": f"176, {top}", "target[3]": f"178, {top}"})
+    m.blocks(176, 178, top + 2, top + 3, "manor-cabinet")
+    m.point("Squirrel", 178, top + 3, name="ArmourySquirrel",
+            props={"target[0]": f"178, {top + 3}", "target[1]": f"176, {top + 3}",
+                   "target[2]": f"176, {top + 2}", "target[3]": f"178, {top + 2}"})
     m.prop("manor-armour", 172, top)
     m.prop("manor-armour", 182, top)
     m.point("Exit", 192, f)
