@@ -28,5 +28,7 @@ void Chandelier::OnCollisionEnter(const eng::Collision& collision) {
     if (auto* anim = gameObject()->getComponent<eng::Animator>()) anim->setTrigger("break");
     if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
     if (rb_) rb_->setConstraints(eng::Constraints::FreezeAll);
+    // Its chain fell with it: left on, it would stand up out of the shards.
+    if (eng::Transform* chain = transform().find("Chain")) chain->gameObject()->setActive(false);
     eng::destroy(gameObject(), kBreakTime);
 }

@@ -98,6 +98,7 @@ TEST_F(Traps, AChandelierShattersOnTheGroundAndIsGone) {
     EXPECT_FALSE(Get<eng::BoxCollider2D>(chandelier)->enabled());
     EXPECT_EQ(Get<eng::Rigidbody2D>(chandelier)->constraints(), eng::Constraints::FreezeAll);
     EXPECT_TRUE(Get<eng::AudioSource>(chandelier)->isPlaying());
+    EXPECT_FALSE(chandelier->transform().find("Chain")->gameObject()->activeSelf()) << "its chain goes with it";
     Seconds(0.2f);
     EXPECT_TRUE(ref);
     Seconds(0.15f);
