@@ -304,13 +304,18 @@ def level_5_2():
     m.carrots(110.5, f + 1.6, 2)
     m.heart(132, f)
 
-    # E: the ballroom: balconies over the flooded floor, an owl, chandeliers
-    for x0, x1, y in ((140, 143, f + 1), (146, 149, f + 2), (152, 155, f + 2), (158, 161, f + 1)):
+    # E: the ballroom: balconies over the flooded floor, an owl on the third,
+    # chandeliers; a piranha in the water for whoever falls in or swims
+    for x0, x1, y in ((139, 143, f + 1), (144, 148, f + 2), (150, 154, f + 2), (156, 160, f + 1)):
         m.ledge(x0, x1, y, "balcony")
-    owl(m, 153.5, f + 2, name="BallroomOwl")
+    owl(m, 152.5, f + 2, name="BallroomOwl")
     for x in (144.5, 156.5):
         m.prop("manor-chandelier-1", x, f + 5.6)
-    m.carrots(146.5, f + 2.5, 3)
+    m.carrots(145, f + 2.5, 3)
+    fish_from = m.point("", 140, 1.8, name="BallroomFishLeft")
+    fish_to = m.point("", 160, 1.8, name="BallroomFishRight")
+    m.point("Piranha", 150, 1.8, name="BallroomPiranha",
+            props={"startPos": fish_from, "endPos": fish_to, "moveRight": True})
 
     # F: the antechamber: the last butlers, a guard, the door
     ceiling(m, 163, 204)
