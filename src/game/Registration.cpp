@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "bosses/Skater.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -11,7 +12,12 @@
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
 #include "controls/TouchOverlay.h"
+#include "enemies/AnvilRat.h"
 #include "enemies/Baton.h"
+#include "enemies/Bucket.h"
+#include "enemies/BucketDog.h"
+#include "enemies/BucketMan.h"
+#include "enemies/CanDog.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
@@ -101,6 +107,14 @@ void registerGame(eng::Registry& r) {
     r.add<Hedgehog>("Hedgehog");
     r.add<Pumpkin>("Pumpkin");
     r.add<Squirrel>("Squirrel");
+
+    r.add<AnvilRat>("AnvilRat");
+    r.add<Bucket>("Bucket");
+    r.add<BucketDog>("BucketDog");
+    r.add<BucketMan>("BucketMan");
+    r.add<CanDog>("CanDog");
+
+    r.add<Skater>("Skater");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);
