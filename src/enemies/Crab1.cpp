@@ -3,6 +3,7 @@
 #include "core/Enemies.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 
 void Crab1::Fields(eng::FieldList<Crab1>& f) {
     f.needs<eng::Rigidbody2D>()
@@ -10,7 +11,8 @@ void Crab1::Fields(eng::FieldList<Crab1>& f) {
         .needs<eng::BoxCollider2D>()
         .field("startPos", &Crab1::startPos)
         .field("endPos", &Crab1::endPos)
-        .field("ground", &Crab1::ground);
+        .field("ground", &Crab1::ground)
+        .targetNeeds<eng::Collider2D>("a collider");
 }
 
 void Crab1::Awake() {

@@ -81,6 +81,31 @@ TEST_F(LoaderPrefab, BrokenTemplatesNameTheFileAndTheField) {
     }
 }
 
+// Values that no field can hold, or that would lead a reader elsewhere.
+TEST_F(LoaderPrefab, FieldValuesOutOfRangeAreNamedErrors) {
+    std::string outline;
+    for (int i = 0; i < 100; ++i) outline += (i ? ", [" : "[") + std::to_string(i % 7) + ", " + std::to_string(i) + "]";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "LoaderProbe", "speed": 1e39})", "LoaderProbe.speed: expects float within a float's range"},
+        {R"({"type": "LoaderProbe", "count": 10000000000})", "LoaderProbe.count: expects int, a whole number of 32 bits"},
+        {R"({"type": "LoaderProbe", "icon": "../../etc/passwd"})", "LoaderProbe.icon: expects sprite by its name, not a path"},
+        {R"({"type": "SpriteRenderer", "sortingLayer": "Fore"})", "SpriteRenderer.sortingLayer: unknown sorting layer \"Fore\""},
+        {R"({"type": "PolygonCollider2D", "points": [)" + outline + "]}", "at most 64 points, got 100"},
+    };
+    for (auto& [component, said] : cases) {
+        std::string text = R"({"objects": [{"name": "Bad", "components": [)" + component + "]}]}";
+        std::string message = loadError([&] {
+            eng::SceneDesc desc = eng::SceneReader::parse(text, "scenes/Bad.json");
+            eng::buildObjects(scene(), desc.objects, nullptr, {"scenes/Bad.json"});
+        });
+        EXPECT_THAT(message, AllOf(HasSubstr("scenes/Bad.json: object \"Bad\""), HasSubstr(said))) << component;
+    }
+    std::string far = loadError([] {
+        eng::SceneReader::parse(R"({"objects": [{"name": "Far", "position": [1e39, 0]}]})", "scenes/Far.json");
+    });
+    EXPECT_THAT(far, HasSubstr("\"position\" expects a number within a float's range"));
+}
+
 TEST_F(LoaderPrefab, InstantiatingABrokenTemplateMakesNothing) {
     size_t before = scene().objects().size();
     EXPECT_EQ(eng::instantiate({"WrongField"}, {}), nullptr);

@@ -96,6 +96,7 @@ TEST(Preferences, WritesLeaveNoTemporaryFiles) {
 }
 
 TEST(Preferences, ADamagedFileIsKeptAsideAndReadsEmpty) {
+    const std::string deep = "{\"defaultNo\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const char* cases[] = {
         "",                           // empty, as after a crash on a careless file system
         "{\"defaultNo\": 1,",         // cut short
@@ -104,6 +105,7 @@ TEST(Preferences, ADamagedFileIsKeptAsideAndReadsEmpty) {
         "{\"defaultNo\": \"one\"}",   // a value that is not a number
         "{\"defaultNo\": 99999999999}",  // does not fit a whole number
         "{\"sliderValue\": 1e999}",   // does not fit a float
+        deep.c_str(),                 // nested deeper than any file of the game
     };
     for (const char* bytes : cases) {
         SCOPED_TRACE(bytes);

@@ -2,6 +2,7 @@
 // Where assets come from: the asset roots, the generated manifest of every
 // asset path, and reads of data files given either as asset paths or as
 // plain file paths (--scene-file, tests).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct DataPath {
     // A path relative to this file's folder, in the same origin.
     DataPath sibling(const std::string& relative) const;
 };
+// A data file (level, tileset, template, screen); nullopt when there is
+// none. Only regular files of at most kMaxDataFileBytes are read: anything
+// else throws LoadError naming the file.
+constexpr size_t kMaxDataFileBytes = size_t{16} << 20;
 std::optional<std::string> readData(const DataPath& file);
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace eng {
 
@@ -70,8 +71,8 @@ std::string fileText(const std::map<std::string, Value>& values) {
 std::map<std::string, Value> parseValues(const std::string& bytes) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(bytes);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = parseJsonText(bytes);
+    } catch (const JsonTextError& e) {
         throw std::runtime_error(e.what());
     }
     if (!doc.is_object()) throw std::runtime_error("not a JSON object");

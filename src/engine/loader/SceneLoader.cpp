@@ -4,6 +4,7 @@
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/loader/AssetNames.h"
 #include "engine/loader/PrefabReader.h"
 #include "engine/loader/SceneReader.h"
 #include "engine/loader/TiledReader.h"
@@ -93,6 +94,8 @@ void SceneLoader::setUp() {
     loadLayers();
     loadPhysicsRules();
     prefabs().setReader(PrefabReader::fromFolder({"prefabs/", FileOrigin::Assets}));
+    // Data read from here on names the game's own sprites, clips and templates.
+    setAssetNameChecks(true);
 }
 
 std::string SceneLoader::findLevel(const std::string& name) {

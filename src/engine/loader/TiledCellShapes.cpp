@@ -1,6 +1,7 @@
 #include "engine/loader/TiledCellShapes.h"
 
 #include "engine/io/Errors.h"
+#include "engine/loader/TiledLimits.h"
 #include "engine/loader/TiledShapes.h"
 
 namespace eng {
@@ -31,11 +32,23 @@ void CellShapes::checkShape(const TiledShape& s, const std::string& where) {
 }
 
 int CellShapes::bandOf(CellShapeGroup& g, const TiledShape& s) const {
-    for (size_t i = 0; i < g.bands.size(); ++i)
-        if (std::fabs(g.bands[i].x - s.y) < kPixelEpsilon && std::fabs(g.bands[i].y - s.height) < kPixelEpsilon)
-            return static_cast<int>(i);
+    // A band within kPixelEpsilon has its step at most one step off.
+    const long top = std::lround(s.y / kPixelEpsilon), height = std::lround(s.height / kPixelEpsilon);
+    int found = -1;
+    for (long dt = -1; dt <= 1; ++dt)
+        for (long dh = -1; dh <= 1; ++dh) {
+            auto it = g.bandAt.find({top + dt, height + dh});
+            if (it == g.bandAt.end()) continue;
+            Vec2 b = g.bands[static_cast<size_t>(it->second)];
+            if (std::fabs(b.x - s.y) < kPixelEpsilon && std::fabs(b.y - s.height) < kPixelEpsilon &&
+                (found < 0 || it->second < found))
+                found = it->second;
+        }
+    if (found >= 0) return found;
     g.bands.push_back({s.y, s.height});
-    return static_cast<int>(g.bands.size() - 1);
+    found = static_cast<int>(g.bands.size() - 1);
+    g.bandAt.emplace(std::pair{top, height}, found);
+    return found;
 }
 
 const std::vector<int>& CellShapes::groupsOf(const TileRef& r, int col, int row, const std::string& where) {
@@ -52,8 +65,14 @@ const std::vector<int>& CellShapes::groupsOf(const TileRef& r, int col, int row,
         for (size_t k = 0; k < groups_.size(); ++k)
             if (groups_[k].tag == tag && groups_[k].layer == physics) g = static_cast<int>(k);
         if (g < 0) {
-            groups_.push_back({tag, physics, std::vector<int>(static_cast<size_t>(w_) * static_cast<size_t>(h_), -1),
-                               {}, {}});
+            if (groups_.size() >= tiled::kMaxLayerTags)
+                fail(cellWhere(where, col, row), "the layer's collision shapes carry more than " +
+                                                     std::to_string(tiled::kMaxLayerTags) +
+                                                     " tags and physics layers: split the layer");
+            CellShapeGroup& fresh = groups_.emplace_back();
+            fresh.tag = tag;
+            fresh.layer = physics;
+            fresh.band.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), -1);
             g = static_cast<int>(groups_.size() - 1);
         }
         of.push_back(g);
@@ -83,10 +102,13 @@ void CellShapes::add(const TileRef& r, int col, int row, Vec2 offset, const std:
         bool cellWide = fitsCell && s.kind == TiledShape::Kind::Rect && std::fabs(s.rotation) < kStraight &&
                         std::fabs(s.x) < kPixelEpsilon && std::fabs(s.width - grid_.tileWidth) < kPixelEpsilon &&
                         inCell.y > -kPixelEpsilon && inCell.y + s.height < grid_.tileHeight + kPixelEpsilon;
-        if (cellWide && g.band[cell] < 0)
+        if (cellWide && g.band[cell] < 0) {
             g.band[cell] = bandOf(g, inCell);
-        else
-            g.shapes.push_back(tileShapeDesc(grid_, s, topLeft, isTriggerArea(g.tag)));
+        } else {
+            g.shapes.push_back(tileShapeDesc(grid_, s, topLeft, isTriggerArea(g.tag),
+                                             r.set->where(tile.id) + " (used at " + cellWhere(where, col, row) + ")"));
+            ++shapeCount_;
+        }
     }
 }
 

@@ -16,6 +16,9 @@ struct CellShapeGroup {
     std::string tag, layer;
     std::vector<int> band;    // per cell: index into bands, or -1
     std::vector<Vec2> bands;  // top and height in pixels
+    // The bands by top and height counted in kPixelEpsilon steps, to find a
+    // band without a search through all of them.
+    std::map<std::pair<long, long>, int> bandAt;
     std::vector<ComponentDesc> shapes;
 };
 
@@ -31,6 +34,8 @@ public:
     void add(const TileRef& r, int col, int row, Vec2 offset, const std::string& where);
 
     const std::vector<CellShapeGroup>& groups() const { return groups_; }
+    // The shapes kept as colliders of their own so far.
+    size_t shapeCount() const { return shapeCount_; }
 
 private:
     static void checkShape(const TiledShape& s, const std::string& where);
@@ -44,6 +49,7 @@ private:
     std::string layerTag_, layerPhysics_;
     std::vector<CellShapeGroup> groups_;
     std::map<const TiledTile*, std::vector<int>> groupsOfTile_;
+    size_t shapeCount_ = 0;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/loader/TiledColliders.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,36 +20,46 @@ std::vector<ComponentDesc> mergedBoxes(const TiledGrid& grid, const CellShapeGro
         int x0, x1, y0, y1;  // cells, x1 exclusive, y1 inclusive
         int band;
     };
+    // Each band's cells row by row, so that a band costs its own cells only.
+    std::vector<std::map<int, std::vector<int>>> rows(g.bands.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (int band = g.band[static_cast<size_t>(y * w + x)]; band >= 0)
+                rows[static_cast<size_t>(band)][y].push_back(x);
+
     std::vector<Box> done;
     for (int band = 0; band < static_cast<int>(g.bands.size()); ++band) {
         Vec2 b = g.bands[static_cast<size_t>(band)];
         // Only boxes that fill their cells can stack into taller ones.
         bool stack = !kRowMergeOnly.count(g.tag) && std::fabs(b.x) < kPixelEpsilon &&
                      std::fabs(b.y - grid.tileHeight) < kPixelEpsilon;
-        auto in = [&](int x, int y) { return g.band[static_cast<size_t>(y * w + x)] == band; };
-        std::vector<Box> open;
-        for (int y = 0; y < h; ++y) {
-            std::vector<Box> next;
-            for (int x = 0; x < w;) {
-                if (!in(x, y)) {
+        std::map<std::pair<int, int>, Box> open;  // the boxes of the row above, by their columns
+        int lastRow = -2;
+        auto close = [&] {
+            for (auto& [span, box] : open) done.push_back(box);
+            open.clear();
+        };
+        for (auto& [y, xs] : rows[static_cast<size_t>(band)]) {
+            if (y != lastRow + 1) close();
+            std::map<std::pair<int, int>, Box> next;
+            for (size_t i = 0; i < xs.size();) {
+                int x0 = xs[i], x = x0;
+                while (i < xs.size() && xs[i] == x) {
                     ++x;
-                    continue;
+                    ++i;
                 }
-                int x0 = x;
-                while (x < w && in(x, y)) ++x;
                 Box box{x0, x, y, y, band};
-                for (auto it = open.begin(); stack && it != open.end(); ++it)
-                    if (it->x0 == x0 && it->x1 == x) {
-                        box.y0 = it->y0;
-                        open.erase(it);
-                        break;
-                    }
-                next.push_back(box);
+                if (auto above = open.find({x0, x}); stack && above != open.end()) {
+                    box.y0 = above->second.y0;
+                    open.erase(above);
+                }
+                next.emplace(std::pair{x0, x}, box);
             }
-            done.insert(done.end(), open.begin(), open.end());
+            close();
             open = std::move(next);
+            lastRow = y;
         }
-        done.insert(done.end(), open.begin(), open.end());
+        close();
     }
 
     std::vector<ComponentDesc> out;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Math.h"
+#include "engine/loader/TiledLimits.h"
 #include "engine/loader/TiledTileset.h"
 
 namespace eng {
@@ -29,6 +30,9 @@ struct TiledGrid {
     float sy() const { return unitsPerTile / tileHeight; }
     Vec2 world(Vec2 px) const { return {px.x * sx(), (static_cast<float>(height) * tileHeight - px.y) * sy()}; }
     Vec2 worldSize(Vec2 px) const { return {px.x * sx(), px.y * sy()}; }
+    // How far a pixel number of the map may go, along each axis: the reach
+    // of a level in world units, in pixels.
+    Vec2 reach() const { return {tiled::kWorldReach / sx(), tiled::kWorldReach / sy()}; }
 };
 
 // A tile number looked up in the map's tilesets.

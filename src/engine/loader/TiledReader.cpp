@@ -11,10 +11,12 @@
 #include "engine/loader/TiledColliders.h"
 #include "engine/loader/TiledGrid.h"
 #include "engine/loader/TiledJson.h"
+#include "engine/loader/TiledLimits.h"
 #include "engine/loader/TiledProperties.h"
 #include "engine/loader/TiledShapes.h"
 #include "engine/loader/TiledTilemap.h"
 #include "engine/loader/TiledTileset.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {
@@ -24,33 +26,51 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kSprite = "SpriteRenderer";
+// Tiled's parallax factors are around 1; a product of nested groups' factors
+// stays a sane number.
+constexpr float kMaxParallax = 1000;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
+int base64Value(char ch) {
+    if (ch >= 'A' && ch <= 'Z') return ch - 'A';
+    if (ch >= 'a' && ch <= 'z') return ch - 'a' + 26;
+    if (ch >= '0' && ch <= '9') return ch - '0' + 52;
+    if (ch == '+') return 62;
+    if (ch == '/') return 63;
+    return -1;
+}
+
+// Tile numbers as Tiled writes them in base64: four bytes each, least
+// significant first. Only whole groups of four characters, '=' only to pad
+// the last one.
 std::vector<uint32_t> decodeBase64(const std::string& in, const std::string& where) {
-    auto value = [](char ch) -> int {
-        if (ch >= 'A' && ch <= 'Z') return ch - 'A';
-        if (ch >= 'a' && ch <= 'z') return ch - 'a' + 26;
-        if (ch >= '0' && ch <= '9') return ch - '0' + 52;
-        if (ch == '+') return 62;
-        if (ch == '/') return 63;
-        return -1;
-    };
+    std::string text;
+    text.reserve(in.size());
+    for (char ch : in)
+        if (ch != '\n' && ch != '\r' && ch != ' ' && ch != '\t') text.push_back(ch);
+    if (text.size() % 4) fail(where, "\"data\" is not valid base64: its length is not a multiple of 4");
+    size_t pad = 0;
+    while (pad < 2 && pad < text.size() && text[text.size() - 1 - pad] == '=') ++pad;
     std::vector<uint8_t> bytes;
-    uint32_t acc = 0;
-    int bits = 0;
-    for (char ch : in) {
-        if (ch == '=' || ch == '\n' || ch == '\r' || ch == ' ') continue;
-        int v = value(ch);
-        if (v < 0) fail(where, "\"data\" is not valid base64");
-        acc = (acc << 6) | static_cast<uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes.push_back(static_cast<uint8_t>(acc >> bits));
+    bytes.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        uint32_t group = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            char ch = text[i + k];
+            bool padding = i + 4 == text.size() && k >= 4 - pad;
+            int v = padding ? 0 : base64Value(ch);
+            if (v < 0)
+                fail(where, ch == '=' ? "\"data\" is not valid base64: '=' before its end"
+                                      : "\"data\" is not valid base64: it holds '" + std::string(1, ch) + "'");
+            group = group << 6 | static_cast<uint32_t>(v);
         }
+        size_t keep = i + 4 == text.size() ? 3 - pad : 3;
+        if (keep < 3 && (group & ((1u << (8 * (3 - keep))) - 1)) != 0)
+            fail(where, "\"data\" is not valid base64: its padding does not fit its last characters");
+        for (size_t k = 0; k < keep; ++k) bytes.push_back(static_cast<uint8_t>(group >> (16 - 8 * k)));
     }
     if (bytes.size() % 4) fail(where, "\"data\" does not hold whole tile numbers");
     std::vector<uint32_t> gids(bytes.size() / 4);
@@ -80,8 +100,11 @@ private:
     static std::string unknownTile(uint32_t gid) {
         return "uses tile number " + std::to_string(gid & ~kFlipBits) + ", which no tileset of the map has";
     }
-    void collectIds(const json& layers);
-    void readLayers(const json& layers, const LayerState& parent);
+    void collectIds(const json& layers, int depth);
+    void readLayers(const json& layers, const LayerState& parent, int depth);
+    void countColliders(size_t more, const std::string& where);
+    void countMade(const ObjectDesc& d, const std::string& where);
+    void checkSortingLayer(const TiledProperties& props, const std::string& where) const;
     void tileLayer(const json& l, const LayerState& st, const std::string& where);
     void objectLayer(const json& l, const LayerState& st, const std::string& where);
     void object(const json& o, const LayerState& st, const std::string& physicsLayer, const std::string& sortingLayer,
@@ -94,35 +117,79 @@ private:
     std::vector<TiledTileset> tilesets_;
     std::set<int> objectIds_;
     int layerOrder_ = 0;
+    size_t colliders_ = 0;
+    size_t made_ = 0;  // objects, with the children of templates and tile layers
 };
 
 TileRef MapReader::lookup(uint32_t gid) const {
     TileRef r;
     r.flags = gid & kFlipBits;
     uint32_t id = gid & ~kFlipBits;
-    for (auto& ts : tilesets_)
-        if (static_cast<uint32_t>(ts.firstGid()) <= id) r.set = &ts;
+    // The last tileset that starts at or below the number (they are sorted).
+    auto after = std::upper_bound(tilesets_.begin(), tilesets_.end(), id, [](uint32_t n, const TiledTileset& ts) {
+        return n < static_cast<uint32_t>(ts.firstGid());
+    });
+    if (after != tilesets_.begin()) r.set = &*(after - 1);
     if (r.set) r.tile = r.set->tile(static_cast<int>(id) - r.set->firstGid());
     return r;
 }
 
-void MapReader::collectIds(const json& layers) {
+void MapReader::collectIds(const json& layers, int depth) {
     for (auto& l : layers) {
-        if (l.value("type", "") == "group") collectIds(tiled::list(l, "layers", file_.path));
-        if (l.value("type", "") == "objectgroup")
-            for (auto& o : tiled::list(l, "objects", file_.path)) objectIds_.insert(tiled::number(o, "id", 0, file_.path));
+        std::string type = tiled::text(l, "type", file_.path);
+        std::string where = file_.path + ": layer " + inQuotes(tiled::text(l, "name", file_.path));
+        if (type == "group") {
+            if (depth >= tiled::kMaxGroupDepth)
+                fail(where, "group layers nest more than " + std::to_string(tiled::kMaxGroupDepth) + " deep");
+            collectIds(tiled::list(l, "layers", where), depth + 1);
+        }
+        if (type != "objectgroup") continue;
+        for (auto& o : tiled::list(l, "objects", where)) {
+            int id = tiled::number(o, "id", 0, where);
+            if (id < 1) fail(where, "an object without an id (Tiled numbers its objects from 1)");
+            if (!objectIds_.insert(id).second) fail(where, "two objects have the id " + std::to_string(id));
+            if (objectIds_.size() > static_cast<size_t>(tiled::kMaxObjects))
+                fail(file_.path, "holds more than " + std::to_string(tiled::kMaxObjects) + " objects");
+        }
     }
 }
 
+void MapReader::countColliders(size_t more, const std::string& where) {
+    colliders_ += more;
+    if (colliders_ > tiled::kMaxColliders)
+        fail(where, "the level makes more than " + std::to_string(tiled::kMaxColliders) + " colliders");
+}
+
+void MapReader::countMade(const ObjectDesc& d, const std::string& where) {
+    std::vector<const ObjectDesc*> todo{&d};
+    while (!todo.empty()) {
+        const ObjectDesc* next = todo.back();
+        todo.pop_back();
+        ++made_;
+        for (auto& c : next->children) todo.push_back(&c);
+    }
+    if (made_ > tiled::kMaxMadeObjects)
+        fail(where, "the level makes more than " + std::to_string(tiled::kMaxMadeObjects) +
+                        " objects, the templates' own counted");
+}
+
+void MapReader::checkSortingLayer(const TiledProperties& props, const std::string& where) const {
+    if (!props.find("sortingLayer")) return;
+    if (std::string problem = eng::checkSortingLayer(props.text("sortingLayer", "", where)); !problem.empty())
+        fail(where + ": property \"sortingLayer\"", problem);
+}
+
 std::vector<uint32_t> MapReader::layerData(const json& l, const std::string& where) const {
-    std::string encoding = l.value("encoding", std::string("csv"));
-    std::string compression = l.value("compression", std::string());
+    std::string encoding = l.contains("encoding") ? tiled::text(l, "encoding", where) : "csv";
+    std::string compression = tiled::text(l, "compression", where);
     if (!compression.empty())
         fail(where, "tile data is compressed (" + compression +
                         "): set Tile Layer Format to CSV or uncompressed Base64 in the map's properties");
     std::vector<uint32_t> gids;
     if (encoding == "base64") {
-        gids = decodeBase64(l.value("data", std::string()), where);
+        gids = decodeBase64(tiled::text(l, "data", where), where);
+    } else if (encoding != "csv") {
+        fail(where, "unknown tile data encoding " + inQuotes(encoding) + ": set Tile Layer Format to CSV");
     } else {
         const json& data = tiled::list(l, "data", where);
         gids.reserve(data.size());
@@ -139,6 +206,7 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
     if (l.contains("chunks")) fail(where, "infinite maps are not read: untick Infinite in the map's properties");
     TiledProperties props = TiledProperties::parse(l, where);
     props.allowOnly({"tag", "layer", "sortingOrder", "sortingLayer"}, where);
+    checkSortingLayer(props, where);
     std::string layerTag = props.text("tag", "", where);
     std::string layerPhysics = props.text("layer", "", where);
     if (!layerPhysics.empty() && layers::fromName(layerPhysics) < 0)
@@ -146,7 +214,10 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
     int order = props.integer("sortingOrder", layerOrder_, where);
 
     int w = tiled::number(l, "width", 0, where), h = tiled::number(l, "height", 0, where);
-    if (w < 0 || h < 0) fail(where, "has a negative size");
+    // A map of fixed size has layers of its size.
+    if (w != grid_.width || h != grid_.height)
+        fail(where, "is " + std::to_string(w) + " × " + std::to_string(h) + " cells, the map " +
+                        std::to_string(grid_.width) + " × " + std::to_string(grid_.height));
     std::vector<uint32_t> gids = layerData(l, where);
     std::vector<std::string> tiles;
     tiles.reserve(gids.size());
@@ -162,11 +233,12 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
             if (!r.tile) fail(cellWhere(where, col, row), unknownTile(gid));
             tiles.push_back(cellSprite(r, col, row, where));
             shapes.add(r, col, row, st.offset, where);
+            if (colliders_ + shapes.shapeCount() > tiled::kMaxColliders) countColliders(shapes.shapeCount(), where);
         }
     }
 
     ObjectDesc layer;
-    layer.name = l.value("name", std::string());
+    layer.name = tiled::text(l, "name", where);
     layer.active = st.visible;
     TileLayerLook look;
     look.offset = st.offset;
@@ -176,12 +248,15 @@ void MapReader::tileLayer(const json& l, const LayerState& st, const std::string
     look.sortingOrder = order;
     layer.components.push_back(tilemapDesc(grid_, w, h, look, std::move(tiles)));
     layer.children = colliderChildren(grid_, shapes.groups(), w, h, st.offset);
+    for (auto& child : layer.children) countColliders(child.components.size(), where);
+    countMade(layer, where);
     out_.objects.push_back(std::move(layer));
 }
 
 void MapReader::object(const json& o, const LayerState& st, const std::string& physicsLayer,
                        const std::string& sortingLayer, int sortingOrder) {
-    TiledShape s = TiledShape::parse(o, file_.path + ": object");
+    TiledShape s = TiledShape::parse(o, grid_.reach(),
+                                     file_.path + ": object " + std::to_string(tiled::number(o, "id", 0, file_.path)));
     std::string where =
         file_.path + ": object " + std::to_string(s.id) + (s.name.empty() ? "" : " " + inQuotes(s.name));
     if (o.contains("template"))
@@ -191,9 +266,13 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
 
     uint32_t gid = tiled::number<uint32_t>(o, "gid", 0, where);
     TileRef tile;
-    if (gid) {
+    if (o.contains("gid")) {
+        if ((gid & ~kFlipBits) == 0) fail(where, "a tile object without a tile (\"gid\" " + std::to_string(gid) + ")");
         tile = lookup(gid);
         if (!tile.tile) fail(where, unknownTile(gid));
+        if (tile.tile->sprite.empty())
+            fail(tile.set->where(tile.tile->id),
+                 "has no sprite: give it the property \"sprite\" (used by " + where + ")");
     }
     std::string type = s.type;
     if (type.empty() && tile.tile) type = tile.tile->type;
@@ -214,9 +293,6 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
     std::string key = std::to_string(s.id);
 
     auto decoration = [&](ObjectDesc& d) {
-        if (tile.tile->sprite.empty())
-            fail(tile.set->where(tile.tile->id),
-                 "has no sprite: give it the property \"sprite\" (used by " + where + ")");
         ComponentDesc r;
         r.type = kSprite;
         r.fields["sprite"] = tile.tile->sprite;
@@ -237,10 +313,9 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
         d.layer = physicsLayerFor(type, physicsLayer);
         if (tile.tile) decoration(d);
         if (s.kind == TiledShape::Kind::Polygon) {
-            if (s.points.size() < 3) fail(where, "an area polygon needs three points or more");
             std::vector<Vec2> pts;
             for (Vec2 p : s.points) pts.push_back({p.x * grid_.sx(), -p.y * grid_.sy()});
-            d.components.push_back(polygonDesc(pts, trigger));
+            d.components.push_back(polygonDesc(pts, trigger, where));
         } else if (s.kind == TiledShape::Kind::Ellipse) {
             if (std::fabs(s.width - s.height) > kPixelEpsilon)
                 fail(where, "an elliptic area must be a circle (equal width and height)");
@@ -254,6 +329,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
         }
         d.rotation = rotation;
         d.scale = flips;
+        countColliders(1, where);
     } else if (!type.empty()) {
         try {
             d = PrefabReader::instance(type, key);
@@ -274,12 +350,14 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
     d.position = {pos.x, pos.y, d.position.z};
     d.active = d.active && visible;
     TiledProperties::parse(o, where).applyTo(d, objectIds_, file_, where);
+    countMade(d, where);
     out_.objects.push_back(std::move(d));
 }
 
 void MapReader::objectLayer(const json& l, const LayerState& st, const std::string& where) {
     TiledProperties props = TiledProperties::parse(l, where);
     props.allowOnly({"layer", "sortingOrder", "sortingLayer"}, where);
+    checkSortingLayer(props, where);
     std::string physics = props.text("layer", "", where);
     if (!physics.empty() && layers::fromName(physics) < 0)
         fail(where, "property \"layer\": unknown layer " + inQuotes(physics));
@@ -288,23 +366,33 @@ void MapReader::objectLayer(const json& l, const LayerState& st, const std::stri
     for (auto& o : tiled::list(l, "objects", where)) object(o, st, physics, sortingLayer, order);
 }
 
-void MapReader::readLayers(const json& list, const LayerState& parent) {
+void MapReader::readLayers(const json& list, const LayerState& parent, int depth) {
+    const Vec2 reach = grid_.reach();
     for (auto& l : list) {
         LayerState st = parent;
-        std::string type = l.value("type", std::string());
-        std::string where = file_.path + ": layer " + inQuotes(l.value("name", std::string()));
-        st.offset += Vec2{tiled::number(l, "offsetx", 0.0f, where), tiled::number(l, "offsety", 0.0f, where)};
-        st.opacity *= tiled::number(l, "opacity", 1.0f, where);
+        std::string type = tiled::text(l, "type", file_.path);
+        std::string where = file_.path + ": layer " + inQuotes(tiled::text(l, "name", file_.path));
+        st.offset += Vec2{tiled::pixels(l, "offsetx", reach.x, where), tiled::pixels(l, "offsety", reach.y, where)};
+        if (!(std::fabs(st.offset.x) <= reach.x && std::fabs(st.offset.y) <= reach.y))
+            fail(where, "the offsets of the layer and its groups add up to more than the reach of a level (" +
+                            std::to_string(static_cast<int>(tiled::kWorldReach)) + " world units)");
+        float opacity = tiled::number(l, "opacity", 1.0f, where);
+        if (!(opacity >= 0 && opacity <= 1)) fail(where, "\"opacity\" must be from 0 to 1");
+        st.opacity *= opacity;
         st.visible = st.visible && tiled::flag(l, "visible", true, where);
         st.parallax = {st.parallax.x * tiled::number(l, "parallaxx", 1.0f, where),
                        st.parallax.y * tiled::number(l, "parallaxy", 1.0f, where)};
+        if (!(std::fabs(st.parallax.x) <= kMaxParallax && std::fabs(st.parallax.y) <= kMaxParallax))
+            fail(where, "a parallax factor beyond " + std::to_string(static_cast<int>(kMaxParallax)));
         if (type == "tilelayer") {
             tileLayer(l, st, where);
         } else if (type == "objectgroup") {
             objectLayer(l, st, where);
         } else if (type == "group") {
             TiledProperties::parse(l, where).allowOnly({}, where);
-            readLayers(tiled::list(l, "layers", where), st);
+            if (depth >= tiled::kMaxGroupDepth)
+                fail(where, "group layers nest more than " + std::to_string(tiled::kMaxGroupDepth) + " deep");
+            readLayers(tiled::list(l, "layers", where), st, depth + 1);
             continue;
         } else {
             fail(where,
@@ -316,26 +404,50 @@ void MapReader::readLayers(const json& list, const LayerState& parent) {
 
 LevelDesc MapReader::read(const json& map) {
     const std::string& file = file_.path;
-    if (!map.is_object() || map.value("type", std::string("map")) != "map") fail(file, "is not a Tiled map");
-    if (map.value("orientation", std::string("orthogonal")) != "orthogonal")
-        fail(file, "only orthogonal maps are read (this one is " + map.value("orientation", std::string()) + ")");
-    if (map.value("infinite", false)) fail(file, "infinite maps are not read: untick Infinite in the map's properties");
+    if (!map.is_object() || (map.contains("type") && tiled::text(map, "type", file) != "map"))
+        fail(file, "is not a Tiled map");
+    std::string orientation = map.contains("orientation") ? tiled::text(map, "orientation", file) : "orthogonal";
+    if (orientation != "orthogonal") fail(file, "only orthogonal maps are read (this one is " + orientation + ")");
+    if (tiled::flag(map, "infinite", false, file))
+        fail(file, "infinite maps are not read: untick Infinite in the map's properties");
     grid_.width = tiled::number(map, "width", 0, file);
     grid_.height = tiled::number(map, "height", 0, file);
     grid_.tileWidth = tiled::number(map, "tilewidth", 0.0f, file);
     grid_.tileHeight = tiled::number(map, "tileheight", 0.0f, file);
     if (grid_.width <= 0 || grid_.height <= 0 || grid_.tileWidth <= 0 || grid_.tileHeight <= 0)
         fail(file, "has no size or tile size");
+    if (grid_.width > tiled::kMaxMapSide || grid_.height > tiled::kMaxMapSide ||
+        static_cast<long>(grid_.width) * grid_.height > tiled::kMaxLayerCells)
+        fail(file, "is " + std::to_string(grid_.width) + " × " + std::to_string(grid_.height) + " cells: at most " +
+                       std::to_string(tiled::kMaxMapSide) + " along a side and " +
+                       std::to_string(tiled::kMaxLayerCells) + " in all");
+    if (grid_.tileWidth > tiled::kMaxTilePixels || grid_.tileHeight > tiled::kMaxTilePixels)
+        fail(file, "has tiles larger than " + std::to_string(static_cast<int>(tiled::kMaxTilePixels)) + " pixels");
 
     std::string mapWhere = file + ": map";
     TiledProperties props = TiledProperties::parse(map, mapWhere);
     grid_.unitsPerTile = props.number("unitsPerTile", 1, mapWhere);
-    if (!(grid_.unitsPerTile > 0)) fail(mapWhere, "property \"unitsPerTile\" must be above 0");
+    if (!(grid_.unitsPerTile >= tiled::kMinUnitsPerTile && grid_.unitsPerTile <= tiled::kMaxUnitsPerTile))
+        fail(mapWhere, "property \"unitsPerTile\" is " + tiled::show(grid_.unitsPerTile) + ", not from " +
+                           tiled::show(tiled::kMinUnitsPerTile) + " to " + tiled::show(tiled::kMaxUnitsPerTile));
+    float wide = static_cast<float>(grid_.width) * grid_.unitsPerTile;
+    float high = static_cast<float>(grid_.height) * grid_.unitsPerTile;
+    if (wide > tiled::kMaxWorldSize || high > tiled::kMaxWorldSize)
+        fail(mapWhere, "the map is " + tiled::show(wide) + " × " + tiled::show(high) + " world units, " +
+                           std::to_string(static_cast<int>(tiled::kMaxWorldSize)) + " at most along a side");
 
-    for (auto& entry : tiled::list(map, "tilesets", file)) tilesets_.push_back(TiledTileset::read(entry, file_));
+    for (auto& entry : tiled::list(map, "tilesets", file))
+        tilesets_.push_back(TiledTileset::read(entry, file_, grid_.reach()));
     std::sort(tilesets_.begin(), tilesets_.end(),
               [](const TiledTileset& a, const TiledTileset& b) { return a.firstGid() < b.firstGid(); });
-    collectIds(tiled::list(map, "layers", file));
+    // Each tile number belongs to one tileset.
+    for (size_t i = 1; i < tilesets_.size(); ++i)
+        if (tilesets_[i].firstGid() < tilesets_[i - 1].endGid())
+            fail(file, "tilesets " + inQuotes(tilesets_[i - 1].name()) + " and " + inQuotes(tilesets_[i].name()) +
+                           " overlap: the first takes tile numbers " + std::to_string(tilesets_[i - 1].firstGid()) +
+                           " to " + std::to_string(tilesets_[i - 1].endGid() - 1) + ", the second starts at " +
+                           std::to_string(tilesets_[i].firstGid()));
+    collectIds(tiled::list(map, "layers", file), 0);
 
     // The level's own object: components named by "Component.field" map
     // properties; everything else stays a level property.
@@ -362,7 +474,7 @@ LevelDesc MapReader::read(const json& map) {
     props.applyTo(level, objectIds_, file_, mapWhere, plain);
     out_.objects.push_back(std::move(level));
 
-    readLayers(tiled::list(map, "layers", file), {});
+    readLayers(tiled::list(map, "layers", file), {}, 0);
     PrefabReader::checkReferences(out_.objects, file);
     return std::move(out_);
 }

@@ -25,9 +25,12 @@ std::string physicsLayerFor(const std::string& tag, const std::string& given);
 
 ComponentDesc colliderDesc(const char* type, bool trigger);
 // Points in world units around the object; turned counter-clockwise.
-ComponentDesc polygonDesc(std::vector<Vec2> points, bool trigger);
+// Throws LoadError naming where for a polygon that Box2D cannot take: fewer
+// than 3 or more than 8 corners, corners on top of each other, no area.
+ComponentDesc polygonDesc(std::vector<Vec2> points, bool trigger, const std::string& where);
 // A tile's shape, its tile's top-left corner at topLeft (pixels); turned
-// rectangles become polygons.
-ComponentDesc tileShapeDesc(const TiledGrid& grid, const TiledShape& s, Vec2 topLeft, bool trigger);
+// rectangles become polygons. Throws as polygonDesc.
+ComponentDesc tileShapeDesc(const TiledGrid& grid, const TiledShape& s, Vec2 topLeft, bool trigger,
+                            const std::string& where);
 
 }  // namespace eng

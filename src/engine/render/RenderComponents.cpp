@@ -1,6 +1,7 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Registry.h"
@@ -12,7 +13,7 @@ void registerRenderComponents(Registry& r) {
         .field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::color)
         .field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .field("sortingLayer", &SpriteRenderer::sortingLayer)
+        .field("sortingLayer", &SpriteRenderer::sortingLayer, checkSortingLayer)
         .field("maskInteraction", &SpriteRenderer::maskInteraction)
         .field("flipX", &SpriteRenderer::flipX)
         .field("flipY", &SpriteRenderer::flipY)
@@ -25,7 +26,7 @@ void registerRenderComponents(Registry& r) {
         .field("cellSize", &Tilemap::cellSize)
         .field("origin", &Tilemap::origin)
         .field("tiles", &Tilemap::tiles)
-        .field("sortingLayer", &Tilemap::sortingLayer)
+        .field("sortingLayer", &Tilemap::sortingLayer, checkSortingLayer)
         .field("sortingOrder", &Tilemap::sortingOrder)
         .field("color", &Tilemap::color)
         .field("parallax", &Tilemap::parallax);

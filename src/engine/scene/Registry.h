@@ -30,6 +30,13 @@ enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Layers, Spri
 
 const char* fieldKindName(FieldKind k);
 
+// A component that the object an object reference names must have; what
+// names it for messages ("a collider").
+struct TargetNeed {
+    std::function<bool(const GameObject&)> present;
+    std::string what;
+};
+
 struct FieldInfo {
     std::string name;
     FieldKind kind;
@@ -45,6 +52,8 @@ struct FieldInfo {
     std::string refType;  // wanted component type, for messages
     // Optional: says what is wrong with a loaded value ("" when it is fine).
     std::function<std::string(const void*)> check;
+    // For object references: components the named object must have.
+    std::vector<TargetNeed> targetNeeds;
 };
 
 // A component a class cannot work without, on its own object.
@@ -128,6 +137,18 @@ public:
     FieldList& needs() {
         static_assert(std::is_base_of_v<Component, C>, "a class needs components");
         info_.needs.push_back({&typeid(C), [](const GameObject& g) { return g.getComponent<C>() != nullptr; }});
+        return *this;
+    }
+
+    // A component that the object named by the object reference listed just
+    // before must have; `what` names it in messages (a walker's ground needs
+    // "a collider", which it switches off). A reference to an object without
+    // one is a load error naming the file, the field and the object.
+    template <class C>
+    FieldList& targetNeeds(const std::string& what) {
+        static_assert(std::is_base_of_v<Component, C>, "a reference needs components");
+        info_.fields.back().targetNeeds.push_back(
+            {[](const GameObject& g) { return g.getComponent<C>() != nullptr; }, what});
         return *this;
     }
 

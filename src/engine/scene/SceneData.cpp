@@ -1,6 +1,8 @@
 #include "engine/scene/SceneData.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/io/Errors.h"
 #include "engine/scene/Registry.h"
@@ -27,7 +29,21 @@ std::string shortJson(const json& v) {
 
 float number(const json& v, const std::string& where, const char* kind) {
     if (!v.is_number()) fail(where, std::string("expects ") + kind + ", got " + shortJson(v));
-    return v.get<float>();
+    double d = v.get<double>();
+    // Past a float's range the conversion is undefined, and NaN or infinity
+    // poisons whatever it is added to.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        fail(where, std::string("expects ") + kind + " within a float's range, got " + shortJson(v));
+    return static_cast<float>(d);
+}
+
+int wholeNumber(const json& v, const std::string& where) {
+    if (!v.is_number_integer()) fail(where, "expects int, got " + shortJson(v));
+    bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                       : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                             v.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) fail(where, "expects int, a whole number of 32 bits, got " + shortJson(v));
+    return static_cast<int>(v.get<int64_t>());
 }
 
 Vec3 vector(const json& v, const std::string& where, bool three) {
@@ -73,7 +89,11 @@ Color colour(const json& v, const std::string& where) {
 }
 
 LayerMask layerMask(const json& v, const std::string& where) {
-    if (v.is_number_integer()) return {v.get<uint32_t>()};
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > 0xFFFFFFFFu : v.get<int64_t>() < 0)
+            fail(where, "expects the bits of a layer mask (0 to 4294967295), got " + shortJson(v));
+        return {static_cast<uint32_t>(v.get<uint64_t>())};
+    }
     auto one = [&](const json& n) -> uint32_t {
         if (!n.is_string()) fail(where, "expects layer names, got " + shortJson(n));
         int l = layers::fromName(n.get<std::string>());
@@ -93,6 +113,15 @@ std::string text(const json& v, const std::string& where, const char* kind) {
     if (v.is_null()) return "";
     if (!v.is_string()) fail(where, std::string("expects ") + kind + " (a name), got " + shortJson(v));
     return v.get<std::string>();
+}
+
+// Sprites, clips and templates are found by name in the game's own folders;
+// a path in their place would point the readers elsewhere.
+std::string assetName(const json& v, const std::string& where, const char* kind) {
+    std::string name = text(v, where, kind);
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        fail(where, std::string("expects ") + kind + " by its name, not a path: got " + shortJson(v));
+    return name;
 }
 
 GameObject* reference(const json& v, const std::map<std::string, GameObject*>& refs, const std::string& where) {
@@ -118,8 +147,7 @@ void setOne(const FieldInfo& f, void* addr, const json& v, const std::map<std::s
             *static_cast<bool*>(addr) = v.get<bool>();
             break;
         case FieldKind::Int:
-            if (!v.is_number_integer()) fail(where, "expects int, got " + shortJson(v));
-            *static_cast<int*>(addr) = v.get<int>();
+            *static_cast<int*>(addr) = wholeNumber(v, where);
             break;
         case FieldKind::Float: *static_cast<float*>(addr) = number(v, where, "float"); break;
         case FieldKind::String:
@@ -130,10 +158,18 @@ void setOne(const FieldInfo& f, void* addr, const json& v, const std::map<std::s
         case FieldKind::Vec3: *static_cast<Vec3*>(addr) = vector(v, where, true); break;
         case FieldKind::Color: *static_cast<Color*>(addr) = colour(v, where); break;
         case FieldKind::Layers: *static_cast<LayerMask*>(addr) = layerMask(v, where); break;
-        case FieldKind::Sprite: static_cast<Sprite*>(addr)->name = text(v, where, "sprite"); break;
-        case FieldKind::Clip: static_cast<AudioClip*>(addr)->name = text(v, where, "sound clip"); break;
-        case FieldKind::Prefab: static_cast<Prefab*>(addr)->name = text(v, where, "template"); break;
-        case FieldKind::Object: *static_cast<Ref<GameObject>*>(addr) = reference(v, refs, where); break;
+        case FieldKind::Sprite: static_cast<Sprite*>(addr)->name = assetName(v, where, "sprite"); break;
+        case FieldKind::Clip: static_cast<AudioClip*>(addr)->name = assetName(v, where, "sound clip"); break;
+        case FieldKind::Prefab: static_cast<Prefab*>(addr)->name = assetName(v, where, "template"); break;
+        case FieldKind::Object: {
+            GameObject* g = reference(v, refs, where);
+            for (const TargetNeed& need : f.targetNeeds)
+                if (g && !need.present(*g))
+                    fail(where, "refers to \"" + g->name() + "\", which lacks " + need.what +
+                                    ": name an object that has one");
+            *static_cast<Ref<GameObject>*>(addr) = g;
+            break;
+        }
         case FieldKind::Component: {
             // Lists of component references are gathered by applyField.
             GameObject* g = reference(v, refs, where);
