@@ -46,6 +46,7 @@ def level_3_4():
     L.house(0, ox, 9)
     L.house(ox + 15, 19, 9)
 
+    L.border()
     L.point(0, oy, "TownBackground")
     L.point(ox + 6.2, oy + 1, "LevelKit", **{
         "Main Camera/Camera.boundsMax": "19, 10",
@@ -73,7 +74,155 @@ def level_3_4():
     L.write()
 
 
-LEVELS = {"3-4": level_3_4}
+def backdrop(L, y, width):
+    """The town's backdrop at the map's origin, its three rows of houses
+    drawn long enough for the level (each repeats without a seam)."""
+    def reach(piece, parallax):
+        # A layer is drawn centred on its start (x -16) and follows the
+        # camera at 1 - parallax of its pace: it must reach half a screen past
+        # the camera at the map's far end.
+        need = 2 * (25 + (width - 9) * parallax)
+        return f"{-(-need // piece) * piece:g}, "
+    L.point(0, y, "TownBackground", **{
+        "Far Town/SpriteRenderer.drawSize": reach(10, 0.12) + "2.4",
+        "Houses Far/SpriteRenderer.drawSize": reach(10, 0.3) + "3",
+        "Houses/SpriteRenderer.drawSize": reach(8, 0.5) + "3.2",
+    })
+
+
+def kit(L, x, y, level, width, height):
+    """The hero's start with the level's furniture, camera and tune."""
+    L.point(x, y, "LevelKit", **{
+        "Main Camera/Camera.boundsMax": f"{width}, {height}",
+        "LevelScaffold/SoundManager/Theme/AudioSource.clip": "town",
+        "PlayerManager/SaveManager.stageNo": 3,
+        "PlayerManager/SaveManager.levelNo": level,
+    })
+
+
+def carrots(L, x0, y, n, dx=1.0, dy=0.0):
+    for i in range(n):
+        L.point(x0 + i * dx, y + i * dy, "Carrot")
+
+
+def patrol(L, type, x, y, left, right, names=("leftPos", "rightPos"), **props):
+    a = L.point(left, y, name=f"{type} Left")
+    b = L.point(right, y, name=f"{type} Right")
+    return L.point(x, y, type, **{names[0]: a, names[1]: b}, **props)
+
+
+def bucket_dog(L, x, street, door=True):
+    """A bucket dog who steps out of a doorway (his position is 0.43 above his soles)."""
+    if door:
+        L.prop("town-door", x, street)
+    return L.point(x, street + 0.43, "BucketDog")
+
+
+def can_dog(L, x, street):
+    """A can dog in his dustbin: the bin stays in the street while he hides."""
+    L.prop("town-bin", x, street)
+    return L.point(x, street + 0.43, "CanDog")
+
+
+def level_3_1():
+    """The old town: streets, the first roofs and the canal. The bucket dog
+    and the can dog come one at a time, then with the harbour's walkers."""
+    W, H, S = 212, 14, 3  # S: the street's top
+    L = Level("3-1", W, H)
+    L.border()
+    backdrop(L, S - 1, W)
+    kit(L, 4, S + 0.4, 1, W, H)
+    L.brick(0, 1, H)  # the town wall behind the start
+
+    # The first street: carrots, a kerb to step up on.
+    L.street(0, 36, S)
+    L.house_front(9, 15, S + 4, S)
+    L.prop("town-sign-right", 6, S)
+    L.prop("town-lamp", 9.5, S)
+    L.prop("town-bench", 12.5, S)
+    carrots(L, 10, S + 0.6, 3)
+    L.street(17, 23, S + 1)
+    carrots(L, 18, S + 1.6, 4)
+    L.prop("town-hydrant", 25, S)
+
+    # A shop with an awning: up onto the awning, then the roof.
+    L.prop("town-sign-jump", 24.5, S)
+    L.house_front(25, 28, S + 3, S, roof=False)
+    L.ledge(26, 28, S + 2, AWNING)
+    L.house(28, 34, S + 3)
+    L.prop("town-chimney", 31, S + 3)
+    carrots(L, 29, S + 3.6, 4)
+
+    # The first bucket dog steps out of his doorway as the hero comes near.
+    L.house_front(38, 46, S + 4, S)
+    bucket_dog(L, 43, S)
+    L.prop("town-lamp", 47, S)
+
+    # The canal: a footbridge with a guard on it, or a swim under it.
+    L.street(36, 50, S)
+    L.quay(50, 51, S)
+    L.canal(51, 59, S - 1, 0)
+    L.quay(59, 60, S)
+    L.ledge(50, 60, S, BRIDGE)
+    patrol(L, "Guard", 56, S + 0.49, 52, 58)
+    L.prop("town-boat", 54.5, S - 1.7)
+
+    # The can dog in his bin.
+    L.street(60, 78, S)
+    L.prop("town-postbox", 63, S)
+    can_dog(L, 69, S)
+    carrots(L, 72, S + 0.6, 3)
+    L.house_front(64, 76, S + 5, S)
+
+    # Over the roofs: a balcony up to a higher one, a gap between two.
+    L.house(78, 84, S + 2)
+    L.ledge(84, 86, S + 3, BALCONY)
+    L.house(86, 92, S + 4)
+    carrots(L, 87, S + 4.6, 4)
+    L.house(94, 101, S + 4)
+    L.prop("town-chimney", 98, S + 4)
+    bucket_dog(L, 99, S + 4, door=False)
+    L.house(101, 104, S + 2)
+    L.street(92, 94, S)
+    L.street(104, 140, S)
+
+    # The street again: a pumpkin rolls at the hero, and both dogs together.
+    L.point(112, S + 0.28, "Pumpkin")
+    L.house_front(106, 113, S + 4, S)
+    bucket_dog(L, 118, S)
+    can_dog(L, 124, S)
+    carrots(L, 127, S + 0.6, 3)
+
+    # The switch ball on a green awning, off the street.
+    L.ledge(131, 134, S + 2, AWNING_GREEN)
+    L.house(134, 140, S + 5)
+    L.point(132.5, S + 2.5, "TransformBall")
+    L.prop("town-tree", 129, S)
+
+    # The second canal, wider: swim, or stomp the guard on the bridge.
+    L.quay(140, 141, S)
+    L.canal(141, 153, S - 1, 0)
+    L.quay(153, 154, S)
+    L.ledge(142, 152, S + 2, BRIDGE)
+    L.street(138, 140, S + 2)
+    L.street(152, 154, S + 2)
+    L.street(154, 175, S)
+    carrots(L, 143, S + 2.6, 3, 3)
+
+    # The last street: a can dog and a bucket dog on a balcony above it.
+    can_dog(L, 160, S)
+    L.house(164, 172, S + 5)
+    L.ledge(162, 164, S + 3, BALCONY)
+    bucket_dog(L, 170, S + 5, door=False)
+    L.street(172, W, S)
+    carrots(L, 176, S + 0.6, 5)
+    L.prop("town-lamp", 182, S)
+    L.point(205, S, "Exit")
+    L.brick(W - 1, W, H)
+    L.write()
+
+
+LEVELS = {"3-1": level_3_1, "3-4": level_3_4}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:

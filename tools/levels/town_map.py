@@ -134,26 +134,25 @@ class Level:
         """A house front behind the action (no colliders): walls, windows and a roof."""
         for c in range(x0, x1):
             for r in range(bottom, top):
-                pick = ["town-back-plaster", "town-back-window", "town-back-plaster-2", "town-back-window",
-                        "town-back-timber"][(c * 3 + r * 2) % 5]
-                if (r - bottom) % 2 == 1 and c not in (x0, x1 - 1):
-                    pick = "town-back-window"
+                pick = "town-back-window" if ((r - bottom) % 2 == 1 and (c - x0) % 2 == 1) else "town-back-plaster"
+                if (c * 5 + r * 3) % 13 == 0:
+                    pick = "town-back-timber"
+                elif pick == "town-back-plaster" and (c + r) % 3 == 0:
+                    pick = "town-back-plaster-2"
                 self.back.setdefault((c, r), pick)
         if roof:
+            # A gable: two 45° slopes from the eaves to the ridge.
             span = x1 - x0
-            for c in range(x0, x1):
-                self.back[(c, top)] = "town-back-roof-top"
-            self.back[(x0, top)] = "town-back-roof-left"
-            self.back[(x1 - 1, top)] = "town-back-roof-right"
-            if span >= 4:
-                # A gable: two 45° slopes meeting over the middle.
-                h = span // 2
-                for i in range(h):
-                    self.back[(x0 + i, top + 1 + i)] = "town-back-roof-slope-45-up"
-                    self.back[(x1 - 1 - i, top + 1 + i)] = "town-back-roof-slope-45-down"
-                    for r in range(top + 1, top + 1 + i):
-                        self.back.setdefault((x0 + i, r), "town-back-plaster")
-                        self.back.setdefault((x1 - 1 - i, r), "town-back-plaster")
+            for i in range((span + 1) // 2):
+                r = top + i
+                left, right = x0 + i, x1 - 1 - i
+                if left >= right:
+                    self.back[(left, r)] = "town-back-roof-top"
+                    break
+                self.back[(left, r)] = "town-back-roof-slope-45-up"
+                self.back[(right, r)] = "town-back-roof-slope-45-down"
+                for c in range(left + 1, right):
+                    self.back[(c, r)] = "town-back-plaster"
 
     # --- dressing -----------------------------------------------------------------------
     def _kind(self, c, r):
@@ -195,7 +194,13 @@ class Level:
                     else:
                         out[(c, r)] = "town-roof-top-2" if v else "town-roof-top"
                 else:
-                    out[(c, r)] = ["town-plaster", "town-window", "town-plaster-2", "town-timber"][(c * 5 + r * 3) % 4]
+                    # Windows on every other floor, half-timbering now and then.
+                    pick = "town-window" if (r % 2 == 0 and c % 2 == 1) else "town-plaster"
+                    if (c * 5 + r * 3) % 11 == 0:
+                        pick = "town-timber"
+                    elif pick == "town-plaster" and (c + r) % 3 == 0:
+                        pick = "town-plaster-2"
+                    out[(c, r)] = pick
             elif kind == BRICK:
                 out[(c, r)] = "town-brick-top" if open_top else ("town-brick-2" if v else "town-brick")
             elif kind == QUAY:
@@ -246,6 +251,10 @@ class Level:
         self.objects.append(o)
         return Ref(o["id"], (x0 + x1) / 2, (y0 + y1) / 2)
 
+    def border(self):
+        """A Border under the whole map: a hero falling out of it dies."""
+        return self.area(0, -1.5, self.W, -0.5, "Border")
+
     def prop(self, name, x, bottom, layer="props", flip=False, type="", **props):
         """A tile picture standing with its bottom middle at (x, bottom)."""
         w, h = self.sizes[name]
@@ -271,9 +280,10 @@ class Level:
             {"draworder": "topdown", "id": 1, "name": "Props", "objects": self.props, "opacity": 1,
              "type": "objectgroup", "visible": True, "x": 0, "y": 0,
              "properties": [{"name": "sortingOrder", "type": "int", "value": -10}]},
+            # House fronts go behind the street's lamps, benches and doors.
             {"data": self._layer_data(self.back), "height": self.H, "id": 2, "name": "Back", "opacity": 1,
              "type": "tilelayer", "visible": True, "width": self.W, "x": 0, "y": 0,
-             "properties": [{"name": "sortingOrder", "type": "int", "value": -5}]},
+             "properties": [{"name": "sortingOrder", "type": "int", "value": -12}]},
             {"data": self._layer_data(tiles), "height": self.H, "id": 3, "name": "Ground", "opacity": 1,
              "type": "tilelayer", "visible": True, "width": self.W, "x": 0, "y": 0,
              "properties": [{"name": "sortingOrder", "type": "int", "value": 0}]},
