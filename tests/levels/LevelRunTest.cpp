@@ -76,7 +76,8 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
-                         ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"1-1", 200, true}),
+                         ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"1-1", 200, true},
+                                           RunCase{"3-1", 200}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)

@@ -127,7 +127,7 @@ def can_dog(L, x, street):
 def level_3_1():
     """The old town: streets, the first roofs and the canal. The bucket dog
     and the can dog come one at a time, then with the harbour's walkers."""
-    W, H, S = 212, 14, 3  # S: the street's top
+    W, H, S = 212, 14, 4  # S: the street's top
     L = Level("3-1", W, H)
     L.border()
     backdrop(L, S - 1, W)
@@ -158,14 +158,14 @@ def level_3_1():
     bucket_dog(L, 43, S)
     L.prop("town-lamp", 47, S)
 
-    # The canal: a footbridge with a guard on it, or a swim under it.
+    # The canal: over the footbridge, or a swim under it.
     L.street(36, 50, S)
     L.quay(50, 51, S)
-    L.canal(51, 59, S - 1, 0)
+    L.canal(51, 59, S - 1, 1)
     L.quay(59, 60, S)
     L.ledge(50, 60, S, BRIDGE)
-    patrol(L, "Guard", 56, S + 0.49, 52, 58)
-    L.prop("town-boat", 54.5, S - 1.7)
+    carrots(L, 52, S + 0.6, 3, 2)
+    L.prop("town-boat", 54.5, S - 1.67)
 
     # The can dog in his bin.
     L.street(60, 78, S)
@@ -190,31 +190,33 @@ def level_3_1():
     L.point(112, S + 0.28, "Pumpkin")
     L.house_front(106, 113, S + 4, S)
     bucket_dog(L, 118, S)
-    can_dog(L, 124, S)
-    carrots(L, 127, S + 0.6, 3)
+    carrots(L, 121, S + 0.6, 3)
+    can_dog(L, 128, S)
 
-    # The switch ball on a green awning, off the street.
-    L.ledge(131, 134, S + 2, AWNING_GREEN)
-    L.house(134, 140, S + 5)
-    L.point(132.5, S + 2.5, "TransformBall")
-    L.prop("town-tree", 129, S)
+    # The switch ball on a balcony, up from a green awning: only those who
+    # want it reach it.
+    L.house_front(132, 141, S + 6, S)
+    L.ledge(133, 135, S + 2, AWNING_GREEN)
+    L.ledge(136, 139, S + 4, BALCONY)
+    L.point(137.5, S + 4.5, "TransformBall")
+    L.prop("town-tree", 130.6, S)
 
     # The second canal, wider: swim, or stomp the guard on the bridge.
     L.quay(140, 141, S)
-    L.canal(141, 153, S - 1, 0)
+    L.canal(141, 153, S - 1, 1)
     L.quay(153, 154, S)
-    L.ledge(142, 152, S + 2, BRIDGE)
+    L.ledge(140, 152, S + 2, BRIDGE)
     L.street(138, 140, S + 2)
     L.street(152, 154, S + 2)
-    L.street(154, 175, S)
+    L.street(154, 166, S)
     carrots(L, 143, S + 2.6, 3, 3)
 
     # The last street: a can dog and a bucket dog on a balcony above it.
     can_dog(L, 160, S)
-    L.house(164, 172, S + 5)
-    L.ledge(162, 164, S + 3, BALCONY)
-    bucket_dog(L, 170, S + 5, door=False)
-    L.street(172, W, S)
+    L.ledge(164, 166, S + 2, BALCONY)
+    L.house(166, 174, S + 4)
+    bucket_dog(L, 172, S + 4, door=False)
+    L.street(174, W, S)
     carrots(L, 176, S + 0.6, 5)
     L.prop("town-lamp", 182, S)
     L.point(205, S, "Exit")
