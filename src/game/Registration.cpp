@@ -2,7 +2,10 @@
 
 #include <iostream>
 
+#include "bosses/Butler.h"
+#include "bosses/EvilTree.h"
 #include "bosses/Skater.h"
+#include "bosses/Wolf.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -14,6 +17,9 @@
 #include "controls/TouchOverlay.h"
 #include "enemies/AnvilRat.h"
 #include "enemies/Baton.h"
+#include "enemies/Bat1.h"
+#include "enemies/Bat2.h"
+#include "enemies/Bee.h"
 #include "enemies/Bucket.h"
 #include "enemies/BucketDog.h"
 #include "enemies/BucketMan.h"
@@ -21,9 +27,12 @@
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
+#include "enemies/Ghost.h"
 #include "enemies/Guard.h"
 #include "enemies/Hedgehog.h"
+#include "enemies/Owl.h"
 #include "enemies/Pumpkin.h"
+#include "enemies/SpawnGhosts.h"
 #include "enemies/Squirrel.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/Files.h"
@@ -47,11 +56,15 @@
 #include "game/ClassValues.h"
 #include "heroes/BunnyMask.h"
 #include "heroes/Controller2D.h"
+#include "heroes/FlyButton.h"
 #include "heroes/Lopkin.h"
+#include "heroes/Mewsel.h"
 #include "heroes/PlayerManager.h"
 #include "heroes/PowerBar.h"
+#include "heroes/Quadle.h"
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
+#include "heroes/Whirlan.h"
 #include "level/Carrot.h"
 #include "level/Heart.h"
 #include "services/Adverts.h"
@@ -65,11 +78,15 @@ void registerGame(eng::Registry& r) {
 
     r.add<BunnyMask>("BunnyMask");
     r.add<Controller2D>("Controller2D");
+    r.add<FlyButton>("FlyButton");
     r.add<Lopkin>("Lopkin");
+    r.add<Mewsel>("Mewsel");
     r.add<PlayerManager>("PlayerManager");
     r.add<PowerBar>("PowerBar");
+    r.add<Quadle>("Quadle");
     r.add<Tornado>("Tornado");
     r.add<TransformBall>("TransformBall");
+    r.add<Whirlan>("Whirlan");
 
     flow::registerSave(r);
     r.add<DeathManager>("DeathManager");
@@ -114,7 +131,17 @@ void registerGame(eng::Registry& r) {
     r.add<BucketMan>("BucketMan");
     r.add<CanDog>("CanDog");
 
+    r.add<Bat1>("Bat1");
+    r.add<Bat2>("Bat2");
+    r.add<Bee>("Bee");
+    r.add<Ghost>("Ghost");
+    r.add<Owl>("Owl");
+    r.add<SpawnGhosts>("SpawnGhosts");
+
+    r.add<Butler>("Butler");
+    r.add<EvilTree>("EvilTree");
     r.add<Skater>("Skater");
+    r.add<Wolf>("Wolf");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);

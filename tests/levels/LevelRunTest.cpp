@@ -20,8 +20,9 @@ namespace {
 
 struct RunCase {
     const char* level;
-    double seconds;      // the script is done well before this
-    bool pad = false;    // played on a game controller instead of the keyboard
+    double seconds;        // the script is done well before this
+    bool pad = false;      // played on a game controller instead of the keyboard
+    bool bossKey = false;  // the way out is the key a beaten boss leaves
 };
 
 // The same script on a controller: the d-pad for the arrows and S, A for Space.
@@ -72,17 +73,49 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     EXPECT_FALSE(died) << "the rabbit died on the way";
     EXPECT_FALSE(left) << "the level was left before its exit";
     EXPECT_GE(clearedAt, 0) << "the exit was not reached in " << c.seconds << " s";
+    EXPECT_EQ(Exit::bossStage, c.bossKey) << (c.bossKey ? "the boss was not beaten" : "");
     if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                          ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"1-1", 200, true},
-                                           RunCase{"3-1", 200}),
+                                           RunCase{"3-1", 200},
+                                           RunCase{"4-1", 200}, RunCase{"4-2", 200}, RunCase{"4-3", 200},
+                                           RunCase{"4-4", 120, false, true}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
                                  if (ch == '-') ch = '_';
                              return "Level" + n + (info.param.pad ? "OnAController" : "");
                          });
+
+// Walking back from the start meets the map's left edge instead of falling
+// out of the level, where nothing would ever end the fall.
+class LevelEdge : public ::testing::TestWithParam<const char*> {
+protected:
+    test::HeadlessGame game_;
+};
+
+TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
+    eng::Engine engine;
+    engine.setSceneFactory(eng::makeSceneFactory());
+    engine.loadSceneNow(GetParam());
+    eng::HeadlessOptions run;
+    run.script = eng::InputScript::parse("0.2 press Left\n", "left.input");
+    run.seconds = 4;
+    ASSERT_EQ(eng::runHeadless(engine, run), eng::kExitOk);
+    eng::GameObject* hero = eng::findWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_GE(hero->transform().position().x, 0);
+    EXPECT_GT(hero->transform().position().y, 2);
+    EXPECT_FALSE(heroes::anyHeroDead());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2"), [](const auto& info) {
+    std::string n = info.param;
+    for (char& ch : n)
+        if (ch == '-') ch = '_';
+    return "Level" + n;
+});
 
 }  // namespace

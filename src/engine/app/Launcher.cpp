@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/app/App.h"
@@ -44,15 +45,16 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
 
     if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
-    Engine engine;
-    engine.setSceneFactory(factory);
+    // A browser keeps the engine after this returns (App.h).
+    auto engine = std::make_unique<Engine>();
+    engine->setSceneFactory(factory);
     // A file by its whole path, so that a restart reads the same file.
     std::string file = cl.sceneFile;
     if (!file.empty())
         if (std::filesystem::path whole = std::filesystem::absolute(file, ec); !ec) file = whole.string();
     const std::string first = !file.empty() ? file : !cl.scene.empty() ? cl.scene : kFirstScene;
     try {
-        engine.loadSceneNow(first);
+        engine->loadSceneNow(first);
     } catch (const LoadError& e) {
         std::fprintf(stderr, "lopkin: cannot load scene \"%s\": %s\n", first.c_str(), e.what());
         return kExitFailure;
@@ -66,7 +68,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
         headless.trace = cl.trace;
         headless.dump = cl.dump;
         headless.screenshot = cl.screenshot;
-        code = runHeadless(engine, headless);
+        code = runHeadless(*engine, headless);
     } else {
         AppOptions app;
         app.title = title;
@@ -80,7 +82,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
         app.screenshot = cl.screenshot;
         app.seconds = cl.seconds;
         app.frames = cl.frames;
-        code = runWindowed(engine, app);
+        code = runWindowed(std::move(engine), app);
     }
     // Preferences are written as they change; this retries a failed write.
     if (!Preferences::save() && code == kExitOk) code = kExitFailure;
@@ -91,6 +93,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
 
 int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
     try {
+        setUpPlatform();
         CommandLine cl = CommandLine::parse(args);
         if (cl.help) {
             std::fputs(usage().c_str(), stdout);

@@ -83,10 +83,20 @@ bool Platform::pumpEvents(SDL_Window* window) {
     input().beginFrame();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
+    // Pointers are in the picture's pixels, which outnumber the window's
+    // units on a dense screen (a phone's browser).
+    int pw = w, ph = h;
+    if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &pw, &ph);
+    mouseScaleX_ = w > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    mouseScaleY_ = h > 0 && ph > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f;
+    if (pw <= 0 || ph <= 0) {
+        pw = w;
+        ph = h;
+    }
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (!handle(e, w, h)) running = false;
+        if (!handle(e, pw, ph)) running = false;
     applyControllers();
     return running;
 }
@@ -104,19 +114,19 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseHeld_ = true;
-            pointers().push({PointerEvent::Type::Down, kMouseId, static_cast<float>(e.button.x),
-                             static_cast<float>(e.button.y)});
+            pointers().push({PointerEvent::Type::Down, kMouseId, e.button.x * mouseScaleX_,
+                             e.button.y * mouseScaleY_});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
-            pointers().push({PointerEvent::Type::Move, kMouseId, static_cast<float>(e.motion.x),
-                             static_cast<float>(e.motion.y)});
+            pointers().push({PointerEvent::Type::Move, kMouseId, e.motion.x * mouseScaleX_,
+                             e.motion.y * mouseScaleY_});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
             mouseHeld_ = false;
-            pointers().push({PointerEvent::Type::Up, kMouseId, static_cast<float>(e.button.x),
-                             static_cast<float>(e.button.y)});
+            pointers().push({PointerEvent::Type::Up, kMouseId, e.button.x * mouseScaleX_,
+                             e.button.y * mouseScaleY_});
             break;
         // And the other way round where the platform turns mice into fingers.
         case SDL_FINGERDOWN:

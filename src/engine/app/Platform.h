@@ -33,8 +33,10 @@ public:
     // Starts the input frame and feeds it this frame's events; false once
     // the player closed the app.
     bool pumpEvents(SDL_Window* window);
-    // One event, for a window of that size in pixels (tests feed these).
-    // False for a request to quit.
+    // One event, for a picture of that size in pixels (tests feed these);
+    // mouse positions come in window units, scaled as the last pump found
+    // the picture to the window (1 unless the screen is dense). False for a
+    // request to quit.
     bool handle(const SDL_Event& e, int windowWidth, int windowHeight);
     // The controllers' sticks and buttons into the input state.
     void applyControllers();
@@ -53,6 +55,7 @@ private:
     bool away_ = false;
     bool inBackground_ = false;
     bool deviceReset_ = false;
+    float mouseScaleX_ = 1, mouseScaleY_ = 1;
 };
 
 }  // namespace eng

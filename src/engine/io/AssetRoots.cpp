@@ -30,8 +30,10 @@ bool holdsManifest(const std::string& folder) {
 }  // namespace
 
 std::vector<std::string> platformAssetRoots() {
-#ifdef __ANDROID__
+#if defined(__ANDROID__)
     return {""};  // the app package
+#elif defined(__EMSCRIPTEN__)
+    return {"/gen/", "/assets/"};  // the page's packed files (web/web.cmake)
 #else
     const std::string bin = programFolder();
     const std::string installed = bin + LOPKIN_DATA_FROM_BIN "/";

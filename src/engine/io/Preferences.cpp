@@ -124,6 +124,7 @@ void keepAside(Store& s, const std::string& why) {
                      s.path.c_str(), why.c_str(), ec.message().c_str());
         return;
     }
+    dataFolderChanged();
     std::fprintf(stderr, "preferences file \"%s\" is damaged (%s); kept as \"%s\", starting with default preferences\n",
                  s.path.c_str(), why.c_str(), aside.c_str());
 }

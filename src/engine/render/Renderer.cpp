@@ -184,7 +184,8 @@ void Renderer::drawSprite(const SpriteRenderer& r, const CameraView& view) {
     Vec2 shift = view.center * (1 - r.parallax);
     Vec2 own = s->worldSize();
     Vec2 size{r.drawSize.x > 0 ? r.drawSize.x : own.x, r.drawSize.y > 0 ? r.drawSize.y : own.y};
-    float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+    const Vec2 pivot = r.centred ? Vec2{0.5f, 0.5f} : s->pivot;
+    float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     SDL_Color c = toSdl(r.color);
     if (!r.tiled) {
         emit(*s, m, shift, x0, y0, x0 + size.x, y0 + size.y, s->u0, s->v0, s->u1, s->v1, c, view);
