@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +42,10 @@ struct Pilot {
     double firedAt = 0;
     std::vector<eng::Key> tapped;
     std::vector<std::string> lines;
+    // How far each object was from the hero last frame, for "coming".
+    // (keyed by slot and generation: a freed object's slot may come back).
+    std::map<std::pair<uint32_t, uint32_t>, float> lastDistance;
+    static std::pair<uint32_t, uint32_t> key(const eng::GameObject& g) { return {g.id().index, g.id().generation}; }
 
     eng::GameObject* hero() const { return engine.scene().findWithTag("Player"); }
 
@@ -61,6 +66,15 @@ struct Pilot {
         if (c.kind == "grounded") {
             auto* ctl = h->getComponent<Controller2D>();
             return ctl && ctl->collisions.below;
+        }
+        if (c.kind == "coming") {
+            for (auto& g : engine.scene().objects()) {
+                if (c.args.empty() || g->name() != c.args[0] || !g->activeInHierarchy() || g->destroyed()) continue;
+                const float d = eng::distance(g->transform().position(), at);
+                auto was = lastDistance.find(key(*g));
+                if (d <= number(c, 1) && was != lastDistance.end() && was->second > d + 1e-4f) return true;
+            }
+            return false;
         }
         eng::GameObject* other = c.args.empty() ? nullptr : engine.scene().find(c.args[0]);
         if (c.kind == "gone") return !other;
@@ -101,6 +115,10 @@ struct Pilot {
                                 std::to_string(r.line));
             }
         }
+        lastDistance.clear();
+        if (eng::GameObject* h = hero())
+            for (auto& g : engine.scene().objects())
+                lastDistance[key(*g)] = eng::distance(g->transform().position(), h->transform().position());
     }
 };
 
@@ -134,7 +152,7 @@ int main(int argc, char** argv) {
     engine.setSceneFactory(eng::makeSceneFactory());
     engine.loadSceneNow(level);
 
-    Pilot pilot{engine, rules, 0, 0, {}, {}};
+    Pilot pilot{engine, rules, 0, 0, {}, {}, {}};
     eng::HeadlessOptions run;
     run.seconds = seconds;
     bool died = false;

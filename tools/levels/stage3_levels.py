@@ -97,6 +97,8 @@ def kit(L, x, y, level, width, height):
         "LevelScaffold/SoundManager/Theme/AudioSource.clip": "town",
         "PlayerManager/SaveManager.stageNo": 3,
         "PlayerManager/SaveManager.levelNo": level,
+        # A first start with no save file plays the duck at the switch ball.
+        "PlayerManager/SaveManager.companionNo": 1,
     })
 
 
