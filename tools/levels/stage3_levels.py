@@ -203,7 +203,8 @@ def level_3_1():
     L.point(137.5, S + 4.5, "TransformBall")
     L.prop("town-tree", 130.6, S)
 
-    # The second canal, wider: swim, or stomp the guard on the bridge.
+    # The second canal, wider, under a high footbridge, houses across the water.
+    L.house_front(141, 153, S + 5, S - 1, roof=False)
     L.quay(140, 141, S)
     L.canal(141, 153, S - 1, 1)
     L.quay(153, 154, S)
@@ -218,10 +219,20 @@ def level_3_1():
     L.ledge(164, 166, S + 2, BALCONY)
     L.house(166, 174, S + 4)
     bucket_dog(L, 172, S + 4, door=False)
+    # Home along the market street: a hedgehog rolls to and fro, a last can dog.
     L.street(174, W, S)
     carrots(L, 176, S + 0.6, 5)
+    L.house_front(177, 186, S + 5, S)
     L.prop("town-lamp", 182, S)
-    L.point(205, S, "Exit")
+    L.prop("town-cafe-table", 184.5, S)
+    hx = [180.5, 182.5, 184.5, 186.5, 188.5, 190.5]
+    L.point(hx[0], S + 0.21, "Hedgehog", **{f"target[{i}]": f"{x}, {S + 0.21}" for i, x in enumerate(hx)})
+    L.house_front(189, 199, S + 4, S)
+    L.prop("town-bench", 193, S)
+    can_dog(L, 197, S)
+    L.prop("town-flowerbox", 201, S)
+    L.prop("town-lamp", 203, S)
+    L.point(206, S, "Exit")
     L.brick(W - 1, W, H)
     L.write()
 
