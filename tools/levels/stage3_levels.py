@@ -237,7 +237,103 @@ def level_3_1():
     L.write()
 
 
-LEVELS = {"3-1": level_3_1, "3-4": level_3_4}
+def anvil_rat(L, x, y, left, right):
+    """An anvil rat walking between `left` and `right` (his position is 0.43
+    above his soles). He starts towards `right`; his start marker lies on the
+    right, so he faces the way he walks."""
+    end = L.point(left, y + 0.43, name="AnvilRat End")
+    start = L.point(right, y + 0.43, name="AnvilRat Start")
+    return L.point(x, y + 0.43, "AnvilRat", startPos=start, endPos=end)
+
+
+def level_3_2():
+    """Over the roofs: the anvil rat, then the rats with the dogs, the
+    harbour's guards and the traps of the coast; key 3 up a tower."""
+    W, H, S = 222, 16, 4
+    L = Level("3-2", W, H)
+    L.border()
+    backdrop(L, S - 1, W)
+    kit(L, 4, S + 0.4, 2, W, H)
+    L.brick(0, 1, H)
+
+    # The street out of the first square.
+    L.street(0, 62, S)
+    L.house_front(6, 13, S + 5, S)
+    L.prop("town-sign-right", 5, S)
+    L.prop("town-postbox", 14.5, S)
+    carrots(L, 10, S + 0.6, 4)
+
+    # The first anvil rat: he walks to the corner, turns and heaves his
+    # anvil at whoever comes; empty-handed he is easy game.
+    L.house_front(19, 36, S + 4, S)
+    L.prop("town-lamp", 18, S)
+    anvil_rat(L, 29, S, 24, 33)
+    L.prop("town-bench", 36, S)
+
+    # Up over the roofs: a rat walks the first one.
+    L.prop("town-sign-jump", 38.5, S)
+    L.ledge(39, 41, S + 2, AWNING)
+    L.house(41, 49, S + 3)
+    anvil_rat(L, 44, S + 3, 42.5, 47.5)
+    L.prop("town-chimney", 45.5, S + 3)
+    L.house(51, 58, S + 3)
+    carrots(L, 52, S + 3.6, 5)
+    L.house(58, 60, S + 1)
+
+    # An archway over the street.
+    L.house(64, 70, S + 7, S + 3)
+    L.house_front(60, 74, S + 3, S, roof=False)
+    carrots(L, 65, S + 0.6, 4)
+    L.street(62, 74, S)
+
+    # The harbour canal, crossed from quay to quay.
+    L.quay(74, 75, S)
+    L.canal(75, 97, S - 1, 1)
+    L.quay(97, 98, S)
+    L.house_front(75, 97, S + 4, S - 1, roof=False)
+    L.ledge(79, 83, S, BRIDGE)
+    L.ledge(89, 93, S, BRIDGE)
+    L.prop("town-boat", 86, S - 1.67)
+
+    # The tower with key 3 on top, up its balconies beside the roofs.
+    L.street(98, 150, S)
+    L.ledge(102, 104, S + 2, AWNING_GREEN)
+    L.house(104, 116, S + 3)
+    L.ledge(111, 113, S + 5, BALCONY)
+    L.ledge(113, 115, S + 7, BALCONY)
+    L.house(115, 118, S + 9, S + 3)
+    carrots(L, 112, S + 5.6, 2)
+    L.house(118, 124, S + 3)
+    L.prop("town-chimney", 121, S + 3)
+
+    # The market: a bucket dog and an anvil rat side by side.
+    L.house_front(128, 146, S + 5, S)
+    bucket_dog(L, 131, S)
+    anvil_rat(L, 138, S, 135, 143)
+    L.prop("town-cafe-table", 146.5, S)
+    carrots(L, 133, S + 0.6, 3)
+
+    # Roofs again, a guard on the long one.
+    L.ledge(150, 152, S + 2, AWNING)
+    L.house(152, 168, S + 3)
+    patrol(L, "Guard", 160, S + 3.49, 154, 166)
+    L.house(170, 178, S + 5)
+    L.ledge(168, 170, S + 4, BALCONY)
+    anvil_rat(L, 173, S + 5, 171, 176.5)
+    L.house(178, 182, S + 2)
+    L.street(182, W, S)
+
+    # The last street: a can dog under a balcony and the key sign.
+    L.house_front(186, 200, S + 5, S)
+    can_dog(L, 192, S)
+    carrots(L, 196, S + 0.6, 4)
+    L.prop("town-lamp", 204, S)
+    L.point(212, S, "KeyExit")
+    L.brick(W - 1, W, H)
+    L.write()
+
+
+LEVELS = {"3-1": level_3_1, "3-2": level_3_2, "3-4": level_3_4}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
