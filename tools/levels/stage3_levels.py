@@ -333,7 +333,94 @@ def level_3_2():
     L.write()
 
 
-LEVELS = {"3-1": level_3_1, "3-2": level_3_2, "3-4": level_3_4}
+def bucket_man(L, x, y, left, right):
+    """A bucket man walking between `left` and `right` (his position is 0.48
+    above his soles), a bubble from his bucket every 3 s."""
+    a = L.point(left, y + 0.48, name="BucketMan Left")
+    b = L.point(right, y + 0.48, name="BucketMan Right")
+    return L.point(x, y + 0.48, "BucketMan", leftPos=a, rightPos=b)
+
+
+def level_3_3():
+    """Along the canal to the park: the bucket man and his bubbles, then every
+    thrower of the town together, with the coast's and the jungle's pieces."""
+    W, H, S = 226, 16, 4
+    L = Level("3-3", W, H)
+    L.border()
+    backdrop(L, S - 1, W)
+    kit(L, 4, S + 0.4, 3, W, H)
+    L.brick(0, 1, H)
+
+    # The canal side.
+    L.street(0, 70, S)
+    L.house_front(7, 16, S + 5, S)
+    L.prop("town-sign-right", 5, S)
+    carrots(L, 11, S + 0.6, 4)
+
+    # The first bucket man, alone on the quay: his bubbles float up and drift
+    # down; go under them, or over him.
+    L.house_front(20, 38, S + 4, S)
+    bucket_man(L, 30, S, 24, 34)
+    L.prop("town-lamp", 38.5, S)
+
+    # Up a house; a bucket man on the roof drops his bubbles to the street.
+    L.ledge(42, 44, S + 2, AWNING)
+    L.house(44, 54, S + 3)
+    bucket_man(L, 48, S + 3, 45.5, 52.5)
+    L.house(56, 62, S + 2)
+    carrots(L, 57, S + 2.6, 4)
+
+    # A bucket dog at his door and a bucket man walking past it.
+    L.house_front(64, 80, S + 5, S)
+    bucket_dog(L, 70, S)
+    bucket_man(L, 75, S, 72, 79)
+
+    # The canal basin, crossed on its bridges.
+    L.quay(80, 81, S)
+    L.canal(81, 101, S - 1, 1)
+    L.quay(101, 102, S)
+    L.house_front(81, 101, S + 4, S - 1, roof=False)
+    L.ledge(84, 88, S, BRIDGE)
+    L.ledge(93, 97, S, BRIDGE)
+    L.street(102, 160, S)
+
+    # The park: trees, benches, an anvil rat and a can dog.
+    for x in (105, 113, 121, 137, 145):
+        L.prop("town-tree", x, S)
+    L.prop("town-bench", 109, S)
+    L.prop("town-bench", 141, S)
+    anvil_rat(L, 116, S, 112, 120)
+    can_dog(L, 128, S)
+    carrots(L, 131, S + 0.6, 4)
+    L.ledge(133, 136, S + 2, AWNING_GREEN)
+    L.point(134.5, S + 2.5, "Heart")
+
+    # The switch ball up a balcony; a bucket man below it.
+    L.house_front(148, 160, S + 6, S)
+    L.ledge(150, 152, S + 2, AWNING)
+    L.ledge(153, 156, S + 4, BALCONY)
+    L.point(154.5, S + 4.5, "TransformBall")
+    bucket_man(L, 156, S, 152, 159)
+
+    # The last roofs: a rat and a bucket man on them, a bucket dog below.
+    L.ledge(160, 162, S + 2, AWNING)
+    L.house(162, 172, S + 3)
+    anvil_rat(L, 166, S + 3, 163.5, 170.5)
+    L.house(174, 184, S + 4)
+    bucket_man(L, 179, S + 4, 175.5, 182.5)
+    L.house(184, 188, S + 2)
+    L.street(172, 174, S)
+    L.street(188, W, S)
+    L.house_front(190, 204, S + 5, S)
+    bucket_dog(L, 198, S)
+    carrots(L, 201, S + 0.6, 4)
+    L.prop("town-lamp", 208, S)
+    L.point(216, S, "Exit")
+    L.brick(W - 1, W, H)
+    L.write()
+
+
+LEVELS = {"3-1": level_3_1, "3-2": level_3_2, "3-3": level_3_3, "3-4": level_3_4}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
