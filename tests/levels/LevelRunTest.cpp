@@ -79,7 +79,7 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                          ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"1-1", 200, true},
-                                           RunCase{"3-1", 200},
+                                           RunCase{"3-1", 200}, RunCase{"3-4", 120, false, true},
                                            RunCase{"4-1", 200}, RunCase{"4-2", 200}, RunCase{"4-3", 200},
                                            RunCase{"4-4", 120, false, true}),
                          [](const auto& info) {

@@ -48,17 +48,22 @@ def level_3_4():
 
     L.border()
     L.point(0, oy, "TownBackground")
+    # The fight's music is an object of its own, which the skater removes
+    # when he is beaten; the kit's music plays it as its theme.
+    music = L.point(ox + 7.5, oy + 6, "LevelMusic", name="LevelMusic", clip="boss")
     L.point(ox + 6.2, oy + 1, "LevelKit", **{
         "Main Camera/Camera.boundsMax": "19, 10",
-        "LevelScaffold/SoundManager/Theme/AudioSource.clip": "boss",
+        "LevelScaffold/SoundManager/SoundManager.themeSource": music,
+        "LevelScaffold/SoundManager/Theme/AudioSource.clip": "",
         "PlayerManager/SaveManager.stageNo": 3,
         "PlayerManager/SaveManager.levelNo": 4,
+        "PlayerManager/SaveManager.companionNo": 1,
     })
     points = [L.point(ox + x, oy + y, name=f"Track {i}") for i, (x, y) in enumerate(TRACK)]
     key = L.point(ox + 7.5, oy + 1.6, "BossKey", name="BossKey", visible=False)
     props = {f"pos[{i}]": p for i, p in enumerate(points)}
     props.update({f"move[{i}]": False for i in range(10)})
-    props.update({"key": key})
+    props.update({"key": key, "soundManager": music})
     L.point(ox + TRACK[0][0], oy + TRACK[0][1], "Skater", name="Skater", **props)
 
     # The park's furniture: floodlights and rails on the decks, a cone on the
