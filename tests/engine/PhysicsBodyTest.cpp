@@ -58,6 +58,17 @@ TEST_F(PhysicsBody, ForceAddedBeforeWakingActsOnFirstStep) {
     EXPECT_NEAR(rb->velocity().y, 8, 1e-4);
 }
 
+TEST_F(PhysicsBody, AConstantForceActsOnEveryStepOfADynamicBodyOnly) {
+    eng::Rigidbody2D* rb = floater({1, 1}, 2);
+    rb->setConstantForce({-100, 0});
+    steps(3);
+    EXPECT_NEAR(rb->velocity().x, 3 * -100 * 0.02f / 2, 1e-4);
+    rb->setBodyType(BodyType::Kinematic);
+    rb->setVelocity({0, 0});
+    steps(3);
+    EXPECT_FLOAT_EQ(rb->velocity().x, 0);
+}
+
 // Box2D leaves a dynamic body without shapes no mass at all, and such a body
 // takes no force: a wolf that loses his feet as he leaps would not leap.
 TEST_F(PhysicsBody, ABodyThatLosesItsLastColliderKeepsItsMassAndTakesAForce) {
