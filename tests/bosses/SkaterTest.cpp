@@ -114,9 +114,10 @@ TEST_F(SkaterFight, OneAnvilPerVisitOfEachHighPointAndAStopThere) {
         SCOPED_TRACE(lap);
         for (int point : {Skater::kRightThrow, Skater::kLeftThrow}) {
             const char* anvil = point == Skater::kRightThrow ? kAnvilRight : kAnvilLeft;
-            ASSERT_TRUE(RideTo(point));
-            // An anvil lives 3 s, so the last lap's has gone.
+            // An anvil lives 3 s, so the last lap's has gone before he comes back.
+            ASSERT_TRUE(RideTo(point - 1));
             EXPECT_EQ(CountNamed(anvil), 0);
+            ASSERT_TRUE(RideTo(point));
             const double arrived = Now();
             while (Point() == point) {
                 frames(1);
@@ -130,13 +131,12 @@ TEST_F(SkaterFight, OneAnvilPerVisitOfEachHighPointAndAStopThere) {
 
 TEST_F(SkaterFight, TheAnvilsLeaveFromTheHighPoints) {
     Opening();
+    // Made on the frame he arrives.
     ASSERT_TRUE(RideTo(Skater::kRightThrow));
-    frames(1);
     eng::GameObject* right = Named(kAnvilRight);
     ASSERT_NE(right, nullptr);
     EXPECT_LT(eng::distance(right->transform().position(), kTrack[Skater::kRightThrow]), 0.3f);
     ASSERT_TRUE(RideTo(Skater::kLeftThrow));
-    frames(1);
     eng::GameObject* left = Named(kAnvilLeft);
     ASSERT_NE(left, nullptr);
     EXPECT_LT(eng::distance(left->transform().position(), kTrack[Skater::kLeftThrow]), 0.3f);

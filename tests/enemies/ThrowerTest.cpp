@@ -312,13 +312,19 @@ TEST_F(AnvilRats, ThrowsOnceAtAHeroInFrontOfHimFromOverHisHead) {
     EXPECT_GT(t.position().x, x);
 
     // Leaving and coming back, in front of him again: no second anvil.
+    // (An anvil is gone 3 s after it was thrown, so new ones are counted as they come.)
     hero->transform().setPosition({-30, 0});
     Seconds(1);
+    int anvils = CountNamed(kAnvilR) + CountNamed(kAnvilL), more = 0;
     for (int i = 0; i < 600; ++i) {
         hero->transform().setPosition(t.position() + eng::Vec3(t.localScale().x < 0 ? 1.0f : -1.0f, 0, 0));
         frames(1);
+        const int now = CountNamed(kAnvilR) + CountNamed(kAnvilL);
+        if (now > anvils) ++more;
+        anvils = now;
     }
-    EXPECT_EQ(CountNamed(kAnvilR) + CountNamed(kAnvilL), 1);
+    EXPECT_EQ(more, 0);
+    EXPECT_EQ(anvils, 0) << "the one anvil is gone";
     EXPECT_TRUE(rat->playerFound);
 }
 
