@@ -76,7 +76,13 @@ struct Pilot {
             }
             return false;
         }
-        eng::GameObject* other = c.args.empty() ? nullptr : engine.scene().find(c.args[0]);
+        // Of several objects of that name, the one nearest the hero sideways.
+        eng::GameObject* other = nullptr;
+        for (auto& g : engine.scene().objects()) {
+            if (c.args.empty() || g->name() != c.args[0] || !g->activeInHierarchy() || g->destroyed()) continue;
+            if (!other || std::fabs(g->transform().position().x - at.x) < std::fabs(other->transform().position().x - at.x))
+                other = g.get();
+        }
         if (c.kind == "gone") return !other;
         if (!other) return false;
         const eng::Vec3 there = other->transform().position();

@@ -242,6 +242,10 @@ def level_3_1():
     L.write()
 
 
+PLANK_TOP = 0.25  # a falling plank's top above its position
+RAFT_TOP = 0.32   # a raft's
+
+
 def anvil_rat(L, x, y, left, right):
     """An anvil rat walking between `left` and `right` (his position is 0.43
     above his soles). He starts towards `right`; his start marker lies on the
@@ -265,8 +269,12 @@ def level_3_2():
     L.street(0, 62, S)
     L.house_front(6, 13, S + 5, S)
     L.prop("town-sign-right", 5, S)
-    L.prop("town-postbox", 14.5, S)
-    carrots(L, 10, S + 0.6, 4)
+    L.prop("town-postbox", 12.5, S)
+    carrots(L, 8, S + 0.6, 4)
+    # The switch ball up an awning and a balcony, above the hero's way.
+    L.ledge(13, 15, S + 2, AWNING_GREEN)
+    L.ledge(16, 18, S + 4, BALCONY)
+    L.point(17, S + 4.6, "TransformBall")
 
     # The first anvil rat: he walks to the corner, turns and heaves his
     # anvil at whoever comes; empty-handed he is easy game.
@@ -288,7 +296,12 @@ def level_3_2():
     # An archway over the street.
     L.house(64, 70, S + 7, S + 3)
     L.house_front(60, 74, S + 3, S, roof=False)
-    carrots(L, 65, S + 0.6, 4)
+    carrots(L, 63, S + 0.6, 3)
+    # A spiked ball on a chain goes up and down under the arch, resting at
+    # each end: under it while it is up.
+    up = L.point(67, S + 2.3, name="SpikeBall Up")
+    down = L.point(67, S + 0.55, name="SpikeBall Down")
+    L.point(67, S + 2.3, "SpikeBall", upPos=up, downPos=down, spike2=True)
     L.street(62, 74, S)
 
     # The harbour canal, crossed from quay to quay.
@@ -296,19 +309,25 @@ def level_3_2():
     L.canal(75, 97, S - 1, 1)
     L.quay(97, 98, S)
     L.house_front(75, 97, S + 4, S - 1, roof=False)
-    L.ledge(79, 83, S, BRIDGE)
-    L.ledge(89, 93, S, BRIDGE)
+    L.ledge(77, 84, S, BRIDGE)
+    L.ledge(88, 95, S, BRIDGE)
+    # Between the bridges, planks that give way underfoot.
+    for x in (85, 87):
+        L.point(x, S - PLANK_TOP, "FallingPlatform")
     L.prop("town-boat", 86, S - 1.67)
 
     # The tower with key 3 on top, up its balconies beside the roofs.
     L.street(98, 150, S)
     L.ledge(102, 104, S + 2, AWNING_GREEN)
-    L.house(104, 116, S + 3)
-    L.ledge(111, 113, S + 5, BALCONY)
-    L.ledge(113, 115, S + 7, BALCONY)
-    L.house(115, 118, S + 9, S + 3)
-    carrots(L, 112, S + 5.6, 2)
-    L.house(118, 124, S + 3)
+    L.house_front(108, 120, S + 10, S + 3)
+    L.house(104, 124, S + 3)
+    L.ledge(109, 111, S + 5, BALCONY)
+    L.ledge(112, 114, S + 7, BALCONY)
+    L.ledge(115, 118, S + 9, BALCONY)
+    carrots(L, 109.5, S + 5.6, 2)
+    carrots(L, 112.5, S + 7.6, 2)
+    # Key 3, up the balconies of the tall house; the roof walks on under them.
+    L.point(117, S + 9.6, "Key")
     L.prop("town-chimney", 121, S + 3)
 
     # The market: a bucket dog and an anvil rat side by side.
@@ -333,7 +352,9 @@ def level_3_2():
     can_dog(L, 192, S)
     carrots(L, 196, S + 0.6, 4)
     L.prop("town-lamp", 204, S)
-    L.point(212, S, "KeyExit")
+    # A rat of the jungle has come to town.
+    L.point(209, S + 0.2, "Rat", offSet=3.0)
+    L.point(214, S, "KeyExit")
     L.brick(W - 1, W, H)
     L.write()
 
@@ -387,13 +408,17 @@ def level_3_3():
     L.house_front(81, 101, S + 4, S - 1, roof=False)
     L.ledge(84, 88, S, BRIDGE)
     L.ledge(93, 97, S, BRIDGE)
+    # Between the bridges a raft goes to and fro.
+    L.point(89.5, S - RAFT_TOP, "Raft", xDir=1.0, yDir=0.0, delay=2.0)
     L.street(102, 160, S)
 
     # The park: trees, benches, an anvil rat and a can dog.
     for x in (105, 113, 121, 137, 145):
         L.prop("town-tree", x, S)
-    L.prop("town-bench", 109, S)
+    # An old cannon on the lawn fires a money bag at a hero coming its way.
+    L.point(109.5, S + 0.5, "CannonLeft")
     L.prop("town-bench", 141, S)
+    L.point(146, S + 0.2, "Rat", offSet=3.0)
     anvil_rat(L, 116, S, 112, 120)
     can_dog(L, 128, S)
     carrots(L, 131, S + 0.6, 4)
