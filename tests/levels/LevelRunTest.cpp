@@ -162,7 +162,7 @@ TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
 }
 
 // The gorilla's arena is held by its screen walls instead.
-INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3"),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3", "3-1", "3-2", "3-3"),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& ch : n)
