@@ -378,39 +378,41 @@ def level_3_3():
     L.brick(0, 1, H)
 
     # The canal side.
-    L.street(0, 70, S)
+    L.street(0, 80, S)
     L.house_front(7, 16, S + 5, S)
     L.prop("town-sign-right", 5, S)
     carrots(L, 11, S + 0.6, 4)
 
-    # The first bucket man, alone on the quay: his bubbles float up and drift
-    # down; go under them, or over him.
-    L.house_front(20, 38, S + 4, S)
-    bucket_man(L, 30, S, 24, 34)
+    # The first bucket man, alone on a gallery over the quay: his bubbles
+    # float up and drift down, never as low as the street under him.
+    L.house_front(20, 38, S + 5, S)
+    L.ledge(22, 36, S + 3, BALCONY)
+    bucket_man(L, 30, S + 3, 23, 35)
     L.prop("town-lamp", 38.5, S)
 
-    # Up a house; a bucket man on the roof drops his bubbles to the street.
-    L.ledge(42, 44, S + 2, AWNING)
-    L.house(44, 54, S + 3)
-    bucket_man(L, 48, S + 3, 45.5, 52.5)
+    # Under an arcade; a bucket man walks its roof.
+    L.house_front(42, 56, S + 3, S, roof=False)
+    L.house(44, 54, S + 6, S + 3)
+    bucket_man(L, 48, S + 6, 45.5, 52.5)
     L.house(56, 62, S + 2)
     carrots(L, 57, S + 2.6, 4)
 
     # A bucket dog at his door and a bucket man walking past it.
     L.house_front(64, 80, S + 5, S)
     bucket_dog(L, 70, S)
-    bucket_man(L, 75, S, 72, 79)
+    L.ledge(72, 80, S + 3, BALCONY)
+    bucket_man(L, 76, S + 3, 73, 79)
 
     # The canal basin, crossed on its bridges.
     L.quay(80, 81, S)
     L.canal(81, 101, S - 1, 1)
     L.quay(101, 102, S)
     L.house_front(81, 101, S + 4, S - 1, roof=False)
-    L.ledge(84, 88, S, BRIDGE)
-    L.ledge(93, 97, S, BRIDGE)
+    L.ledge(83, 88, S, BRIDGE)
+    L.ledge(93, 99, S, BRIDGE)
     # Between the bridges a raft goes to and fro.
-    L.point(89.5, S - RAFT_TOP, "Raft", xDir=1.0, yDir=0.0, delay=2.0)
-    L.street(102, 160, S)
+    L.point(89.5, S - RAFT_TOP, "Raft", xDir=1.25, yDir=0.0, delay=2.0)
+    L.street(102, 162, S)
 
     # The park: trees, benches, an anvil rat and a can dog.
     for x in (105, 113, 121, 137, 145):
@@ -419,7 +421,7 @@ def level_3_3():
     L.point(109.5, S + 0.5, "CannonLeft")
     L.prop("town-bench", 141, S)
     L.point(146, S + 0.2, "Rat", offSet=3.0)
-    anvil_rat(L, 116, S, 112, 120)
+    anvil_rat(L, 118, S, 114, 122)
     can_dog(L, 128, S)
     carrots(L, 131, S + 0.6, 4)
     L.ledge(133, 136, S + 2, AWNING_GREEN)
@@ -430,17 +432,17 @@ def level_3_3():
     L.ledge(150, 152, S + 2, AWNING)
     L.ledge(153, 156, S + 4, BALCONY)
     L.point(154.5, S + 4.5, "TransformBall")
-    bucket_man(L, 156, S, 152, 159)
+    L.ledge(144, 149, S + 3, BALCONY)
+    bucket_man(L, 146.5, S + 3, 145, 148)
 
     # The last roofs: a rat and a bucket man on them, a bucket dog below.
     L.ledge(160, 162, S + 2, AWNING)
     L.house(162, 172, S + 3)
-    anvil_rat(L, 166, S + 3, 163.5, 170.5)
-    L.house(174, 184, S + 4)
-    bucket_man(L, 179, S + 4, 175.5, 182.5)
-    L.house(184, 188, S + 2)
-    L.street(172, 174, S)
-    L.street(188, W, S)
+    anvil_rat(L, 166, S + 3, 162.6, 170.5)
+    L.house_front(172, 188, S + 4, S, roof=False)
+    L.house(174, 184, S + 7, S + 4)
+    bucket_man(L, 179, S + 7, 175.5, 182.5)
+    L.street(172, W, S)
     L.house_front(190, 204, S + 5, S)
     bucket_dog(L, 198, S)
     carrots(L, 201, S + 0.6, 4)
