@@ -383,11 +383,10 @@ def level_3_3():
     L.prop("town-sign-right", 5, S)
     carrots(L, 11, S + 0.6, 4)
 
-    # The first bucket man, alone on a gallery over the quay: his bubbles
-    # float up and drift down, never as low as the street under him.
-    L.house_front(20, 38, S + 5, S)
-    L.ledge(22, 36, S + 3, BALCONY)
-    bucket_man(L, 30, S + 3, 23, 35)
+    # The first bucket man, alone on the quay: his bubbles float up and
+    # drift down to head height; onto him between two bubbles.
+    L.house_front(20, 38, S + 4, S)
+    bucket_man(L, 30, S, 24, 34)
     L.prop("town-lamp", 38.5, S)
 
     # Under an arcade; a bucket man walks its roof.
