@@ -8,6 +8,7 @@
 #include "bosses/Harambe.h"
 #include "bosses/Punch.h"
 #include "bosses/PunchController.h"
+#include "bosses/Skater.h"
 #include "bosses/TheCaptain.h"
 #include "bosses/Vantor.h"
 #include "bosses/VantorCollder.h"
@@ -21,11 +22,16 @@
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
 #include "controls/TouchOverlay.h"
+#include "enemies/AnvilRat.h"
 #include "enemies/Bat1.h"
 #include "enemies/Bat2.h"
 #include "enemies/Baton.h"
 #include "enemies/Bee.h"
 #include "enemies/BubbleEnemy.h"
+#include "enemies/Bucket.h"
+#include "enemies/BucketDog.h"
+#include "enemies/BucketMan.h"
+#include "enemies/CanDog.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
@@ -194,6 +200,12 @@ void registerGame(eng::Registry& r) {
     r.add<TheCaptain>("TheCaptain");
     r.add<Urchin>("Urchin");
 
+    r.add<AnvilRat>("AnvilRat");
+    r.add<Bucket>("Bucket");
+    r.add<BucketDog>("BucketDog");
+    r.add<BucketMan>("BucketMan");
+    r.add<CanDog>("CanDog");
+
     r.add<Bat1>("Bat1");
     r.add<Bat2>("Bat2");
     r.add<Bee>("Bee");
@@ -203,6 +215,7 @@ void registerGame(eng::Registry& r) {
 
     r.add<Butler>("Butler");
     r.add<EvilTree>("EvilTree");
+    r.add<Skater>("Skater");
     r.add<Wolf>("Wolf");
 
     r.add<FinalBossOut>("FinalBossOut");
