@@ -77,6 +77,7 @@ double routeSeconds(const fs::path& script) {
 struct RouteCase {
     const char* name;  // tests/wholegame/<name>.route and .input (composed from it)
     bool keys;         // takes the five keys and the locked door
+    int manorCompanion = 0;  // the companion in the record in stage 5 (1 the duck, 3 the cat)
 };
 
 void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name << ".route"; }
@@ -158,6 +159,7 @@ TEST_P(WholeGame, FromANewGameToTheEndAndBackToTheTitle) {
     const std::optional<GameData>& afterManor = records[static_cast<size_t>(manor - arrived.begin()) + 1];
     ASSERT_TRUE(afterManor.has_value());
     EXPECT_EQ(afterManor->keyNo, 0);
+    EXPECT_EQ(afterManor->companionNo, GetParam().manorCompanion) << "the companion chosen last";
     if (GetParam().keys) {
         EXPECT_EQ(mostKeys, 5);
         EXPECT_EQ(*(manor - 1), "4-3");
@@ -169,7 +171,7 @@ TEST_P(WholeGame, FromANewGameToTheEndAndBackToTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, WholeGame,
-                         ::testing::Values(RouteCase{"whole-game", false}, RouteCase{"whole-game-keys", true},
+                         ::testing::Values(RouteCase{"whole-game", false, 3}, RouteCase{"whole-game-keys", true, 1},
                                            RouteCase{"partial", false}),
                          [](const auto& info) {
                              std::string n = info.param.name;
