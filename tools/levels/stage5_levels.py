@@ -322,6 +322,10 @@ def level_5_2():
     hall(m, 163, 204, f, props=("manor-portrait-vantor", "manor-sconce-1", "manor-window", "manor-sconce-1"))
     divider(m, 163, f)
     butlers(m, [(174, 169.5), (188, 183.5)], f)
+    # a rat with an anvil between the butlers: he throws it once he faces the hero
+    rat_right = m.point("", 181, f + 0.43, name="AnvilRatRight")
+    rat_left = m.point("", 176, f + 0.43, name="AnvilRatLeft")
+    m.point("AnvilRat", 178.5, f + 0.43, name="AnvilRat", props={"startPos": rat_right, "endPos": rat_left})
     walker(m, "Guard", 192, 197, f, "AntechamberGuard")
     m.point("Exit", 201, f)
     return m
