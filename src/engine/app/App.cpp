@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <memory>
 
+#include "engine/app/FrameStats.h"
 #include "engine/app/Platform.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
@@ -78,19 +81,23 @@ int runWindowed(Engine& engine, const AppOptions& options) {
     {
         Renderer renderer(sdl);
         Platform platform;
+        FrameStats stats;
+        std::unique_ptr<ScriptPlayer> player;
+        if (options.script) player = std::make_unique<ScriptPlayer>(*options.script);
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         const Uint64 start = SDL_GetPerformanceCounter();
         Uint64 last = start;
         double dt = kFallbackFrameSeconds;  // the first frame has no measured length yet
         for (long frame = 1;; ++frame) {
             if (!platform.pumpEvents(window)) break;
+            if (player) player->beginFrame(static_cast<double>(frame) / options.fps);
             if (platform.takeDeviceReset()) renderer.deviceReset();
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(sdl, &w, &h);
             viewport() = fitViewport(w, h);
 
             // Real time drives the frame; physics keeps its own fixed step.
-            engine.frame(static_cast<float>(dt));
+            engine.frame(player ? 1.0f / static_cast<float>(options.fps) : static_cast<float>(dt));
             if (engine.quitRequested) break;
 
             drawPicture(renderer, engine.scene(), viewport());
@@ -98,6 +105,7 @@ int runWindowed(Engine& engine, const AppOptions& options) {
                 !saveWindow(sdl, viewport(), options.screenshot))
                 code = 1;
             SDL_RenderPresent(sdl);
+            if (!options.stats.empty()) stats.framePresented(engine.scene().name(), w * h);
 
             Uint64 now = SDL_GetPerformanceCounter();
             double shortest = vsync ? kShortestFrameSeconds : kFallbackFrameSeconds;
@@ -109,10 +117,16 @@ int runWindowed(Engine& engine, const AppOptions& options) {
             dt = static_cast<double>(now - last) / freq;
             last = now;
             if (options.frames > 0 && frame >= options.frames) break;
-            if (options.seconds > 0 && static_cast<double>(now - start) / freq >= options.seconds) break;
+            // A replay counts its seconds in game time, as a headless run does.
+            double played = player ? static_cast<double>(frame) / options.fps : static_cast<double>(now - start) / freq;
+            if (options.seconds > 0 && played >= options.seconds - kScriptTimeMargin) break;
         }
         // Leaving counts as going to the background: the game saves.
         if (onAppBackground) onAppBackground();
+        if (!options.stats.empty() && !stats.write(options.stats, info.name ? info.name : "")) {
+            std::fprintf(stderr, "--stats: cannot write \"%s\"\n", options.stats.c_str());
+            code = 1;
+        }
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);

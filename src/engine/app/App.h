@@ -5,6 +5,7 @@
 namespace eng {
 
 class Engine;
+class InputScript;
 
 struct AppOptions {
     std::string title;               // the window's title
@@ -13,6 +14,11 @@ struct AppOptions {
     std::string screenshot;  // write what the window shows here, then go on
     double seconds = 0;      // stop after this long (0: run until quit)
     long frames = 0;         // or after this many frames
+    // A replay: the script's input, and frames that advance the game by
+    // exactly 1/fps whatever the display does (as a headless run does).
+    const InputScript* script = nullptr;
+    int fps = 60;
+    std::string stats;  // write the run's figures here at the end (FrameStats)
 };
 
 // Opens the window and runs frames until the player quits. Returns the

@@ -76,6 +76,11 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
         app.screenshot = cl.screenshot;
         app.seconds = cl.seconds;
         app.frames = cl.frames;
+        app.stats = cl.stats;
+        if (!cl.input.empty()) {
+            app.script = &headless.script;
+            app.fps = cl.fps;
+        }
         code = runWindowed(engine, app);
     }
     // Preferences are written as they change; this retries a failed write.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/render/PaintCounter.h"
+
 namespace eng {
 
 namespace {
@@ -75,6 +77,7 @@ void MaskCompositor::drawInto(SDL_Texture* target) {
     if (target) {
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
         SDL_RenderClear(r_);
+        PaintCounter::add(static_cast<double>(width_) * height_);
     }
     SDL_RenderSetClipRect(r_, &clip_);
 }
@@ -98,6 +101,7 @@ void MaskCompositor::endRun(MaskInteraction interaction) {
         SDL_RenderCopy(r_, mask_, nullptr, nullptr);
         drawInto(nullptr);
         SDL_RenderCopy(r_, layer_, nullptr, nullptr);
+        PaintCounter::add(2.0 * width_ * height_);
         return;
     }
     layerPixels_.resize(maskPixels_.size());
@@ -116,6 +120,7 @@ void MaskCompositor::endRun(MaskInteraction interaction) {
     SDL_UpdateTexture(staging_, &clip_, layerPixels_.data(), clip_.w * 4);
     drawInto(nullptr);
     SDL_RenderCopy(r_, staging_, &clip_, &clip_);
+    PaintCounter::addRect(clip_, clip_);
 }
 
 }  // namespace eng

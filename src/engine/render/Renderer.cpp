@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/PaintCounter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/Scene.h"
@@ -66,9 +67,11 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
+    PaintCounter::add(static_cast<double>(port.windowWidth) * port.windowHeight);
     clip_ = {port.x, port.y, port.width, port.height};
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(r_, &clip_);
+    PaintCounter::addRect(clip_, clip_);
     SDL_RenderSetClipRect(r_, &clip_);
     batch_.setClip(clip_);
 

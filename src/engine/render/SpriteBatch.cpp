@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/PaintCounter.h"
 
 namespace eng {
 
@@ -38,10 +39,15 @@ void SpriteBatch::quad(SDL_Texture* texture, const SDL_FPoint (&c)[4], float u0,
                              {c[3].x, c[3].y, u0, v0}};
         bool aligned = std::fabs(c[1].y - c[0].y) < 0.01f && std::fabs(c[2].x - c[1].x) < 0.01f;
         bool quarterTurn = std::fabs(c[1].x - c[0].x) < 0.01f && std::fabs(c[2].y - c[1].y) < 0.01f;
-        if (aligned) copy(q, color, opaque);
-        else clippedQuad(q, color, quarterTurn);
+        if (aligned) {
+            copy(q, color, opaque);
+        } else {
+            PaintCounter::addQuad(c, clip_);
+            clippedQuad(q, color, quarterTurn);
+        }
         return;
     }
+    PaintCounter::addQuad(c, clip_);
     int base = static_cast<int>(vertices_.size());
     vertices_.push_back({c[0], color, {u0, v1}});
     vertices_.push_back({c[1], color, {u1, v1}});
@@ -101,6 +107,7 @@ void SpriteBatch::copy(const Corner (&q)[4], SDL_Color color, bool opaque) {
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
     // The software renderer's plain copy is far quicker than its mirrored one.
+    PaintCounter::addRect(dst, clip_);
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r_, tex, &src, &dst);
     else SDL_RenderCopyEx(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);

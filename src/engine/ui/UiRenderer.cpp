@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/PaintCounter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -99,6 +100,7 @@ void UiRenderer::drawImage(SDL_Renderer* r, const UiNode& node, const Viewport& 
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
         SDL_RenderFillRectF(r, &dst);
+        PaintCounter::addRect(dst, SDL_Rect{view.x, view.y, view.width, view.height});
         return;
     }
     if (img->preserveAspect) dst = fitted(dst, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
@@ -113,6 +115,7 @@ void UiRenderer::drawImage(SDL_Renderer* r, const UiNode& node, const Viewport& 
     SDL_SetTextureColorMod(sprite->texture, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(sprite->texture, byte(c.a));
     SDL_RenderCopyExF(r, sprite->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    PaintCounter::addRect(dst, SDL_Rect{view.x, view.y, view.width, view.height});
 }
 
 void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale) {
@@ -134,6 +137,7 @@ void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& v
     SDL_SetTextureColorMod(pic.texture, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(pic.texture, byte(c.a));
     SDL_RenderCopy(r, pic.texture, nullptr, &dst);
+    PaintCounter::addRect(dst, SDL_Rect{view.x, view.y, view.width, view.height});
 }
 
 }  // namespace eng
