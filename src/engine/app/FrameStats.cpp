@@ -87,11 +87,9 @@ double FrameStats::peakResidentMegabytes() { return statusMegabytes("VmHWM"); }
 void FrameStats::framePresented(const std::string& scene, int windowPixels) {
     ++frames_;
     if (firstFrame_ < 0) firstFrame_ = secondsSinceLaunch();
-    if (visits_.empty() || visits_.back().scene != scene) {
-        if (!visits_.empty()) visits_.back().residentMegabytes = residentMegabytes();
-        visits_.push_back({scene, 0, 0});
-    }
+    if (visits_.empty() || visits_.back().scene != scene) visits_.push_back({scene, 0, 0});
     ++visits_.back().frames;
+    visits_.back().residentMegabytes = residentMegabytes();
     if (frames_ == kWarmUpFrames) {
         measuredFrom_ = since(madeAt());
         cpuFrom_ = cpuSeconds();
@@ -103,7 +101,6 @@ void FrameStats::framePresented(const std::string& scene, int windowPixels) {
 }
 
 bool FrameStats::write(const std::string& path, const std::string& renderer) {
-    if (!visits_.empty()) visits_.back().residentMegabytes = residentMegabytes();
     nlohmann::json j;
     j["renderer"] = renderer;
     j["frames"] = frames_;

@@ -3,8 +3,8 @@
 // CPU time per presented frame once the first frames are over, frames a
 // second, pixels painted per frame over the window's pixels (the overdraw),
 // resident memory, and the time from launch to the first presented frame.
-// Each scene visited is listed with the memory held at its last frame, so
-// growth across scene changes shows. Written as JSON at the end of the run.
+// Each scene visited is listed with the memory held after its last frame,
+// so growth across scene changes shows. Written as JSON at the end of the run.
 #include <string>
 #include <vector>
 

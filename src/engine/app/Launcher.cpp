@@ -14,6 +14,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -21,6 +25,18 @@ namespace {
 int usageError(const std::string& what) {
     std::fprintf(stderr, "lopkin: %s\n(lopkin --help lists the options)\n", what.c_str());
     return kExitUsage;
+}
+
+// Decoded atlas pages and the textures of a software GL are megabytes each
+// and come and go with scenes. glibc would keep such blocks in its heap
+// once one has been freed (its threshold follows the largest freed block),
+// so the memory of a scene stayed with the game after it; a fixed threshold
+// hands every block this large back to the system when it is freed.
+void largeBlocksFromTheSystem() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 uint64_t clockSeed() {
@@ -40,6 +56,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     // Temporary files of a write that was cut short (a crash, a kill) are
     // never read; left alone they would pile up.
     removeStaleTemporaries(dataDir());
+    largeBlocksFromTheSystem();
 
     Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 namespace eng {
 
@@ -128,6 +129,23 @@ bool AudioSystem::makeChunk(SoundClip& c, const std::string& bytes) {
         c.chunkFailed = true;
     }
     return c.chunk != nullptr;
+}
+
+void AudioSystem::keepOnly(const std::vector<std::string>& clipNames) {
+    if (!deviceOpen_) return;
+    std::set<std::string> keep(clipNames.begin(), clipNames.end());
+    std::set<Mix_Chunk*> sounding;
+    for (size_t i = 0; i < channels_.size(); ++i)
+        if (Mix_Playing(static_cast<int>(i))) sounding.insert(Mix_GetChunk(static_cast<int>(i)));
+    for (auto& [name, c] : clips_)
+        if (c->chunk && !keep.count(name) && !sounding.count(c->chunk)) {
+            Mix_FreeChunk(c->chunk);
+            c->chunk = nullptr;
+        }
+}
+
+int AudioSystem::loadedClips() const {
+    return static_cast<int>(std::count_if(clips_.begin(), clips_.end(), [](const auto& e) { return e.second->chunk; }));
 }
 
 void AudioSystem::freeChunks() {

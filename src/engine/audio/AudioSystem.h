@@ -73,6 +73,11 @@ public:
     bool deviceOpen() const { return deviceOpen_; }
     // Closes the device and frees the chunks; clips reload on next use.
     void shutdown();
+    // A new scene: frees the sound data of every clip it does not name and
+    // nothing is playing (they reload on their next play).
+    void keepOnly(const std::vector<std::string>& clipNames);
+    // Clips with their sound data in memory.
+    int loadedClips() const;
 
 private:
     AudioSystem();
