@@ -62,14 +62,17 @@ if kind == "level":
     line("frames a second", "framesPerSecond", "", 1)
     line("overdraw (pixels painted / screen)", "overdraw", "", 2)
     line("peak resident memory", "peakResidentMB", "MB", 0)
+    print(f"  atlas on the renderer at the end     {stats[0]['scenes'][-1].get('atlasMB', 0):.0f} MB in {stats[0]['scenes'][-1].get('atlasPages', 0)} pages")
 elif kind == "title":
     line("launch to the first frame", "firstFrameSeconds", "s", 2)
     line("peak resident memory", "peakResidentMB", "MB", 0)
 else:
     line("peak resident memory", "peakResidentMB", "MB", 0)
-    print("  resident at the end of each scene (MB), per run:")
+    print("  each scene: resident at its end / its peak from the change into it (MB), per run:")
     for s in stats:
-        print("   ", "  ".join(f"{v['scene']} {v['residentMB']:.0f}" for v in s["scenes"]))
+        print("   ", "  ".join(f"{v['scene']} {v['residentMB']:.0f}/{v.get('peakResidentMB', 0):.0f}" for v in s["scenes"]))
+    print("  atlas pages on the renderer at the end of each scene (MB), first run:")
+    print("   ", "  ".join(f"{v['scene']} {v.get('atlasMB', 0):.0f}" for v in stats[0]["scenes"]))
 EOF
 }
 

@@ -9,7 +9,8 @@
 // Each sprite keeps only the rectangle around its visible pixels. Pages hold
 // one group of art each, the sprite's folder under art/ down to two levels
 // ("stage1/tiles", "heroes/lopkin", "items"), so that a scene loads the pages
-// of the art it shows and no others.
+// of the art it shows and no others; a large sprite (a panel, a backdrop) has
+// a page to itself, as scenes seldom share all the large art of a folder.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -38,6 +39,9 @@ constexpr int kDefaultPageSize = 2048;
 constexpr int kTransparentSide = 2;  // the built-in empty sprite
 // The narrowest page tried for a group (then twice as wide, up to the page size).
 constexpr int kNarrowestPage = 256;
+// Sprites with this many pixels or more (with their padding) have a page of
+// their own.
+constexpr long kOwnPagePixels = 384L * 384;
 // Opaque rectangles smaller than this (pixels) hide too little to list.
 constexpr int kLeastOpaqueArea = 32 * 32;
 const char* const kTransparent = "Transparent";
@@ -102,6 +106,7 @@ Packed prepare(SvgSprite s) {
     SDL_SetSurfaceBlendMode(s.pixels.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(s.pixels.get(), &k, p.kept.get(), nullptr);
     p.group = s.source == "(built in)" ? s.source : pageGroup(s.source);
+    if (static_cast<long>(k.w + 2 * kPadding) * (k.h + 2 * kPadding) >= kOwnPagePixels) p.group += "/" + s.name;
     p.sprite = std::move(s);
     return p;
 }
@@ -253,6 +258,7 @@ int main(int argc, char** argv) {
     }
     nlohmann::json index;
     index["version"] = 2;
+    index["padding"] = kPadding;
     index["sprites"] = nlohmann::json::array();
     for (size_t i = 0; i < packed.size(); ++i) {
         const Packed& p = packed[i];

@@ -105,7 +105,8 @@ int runWindowed(Engine& engine, const AppOptions& options) {
                 !saveWindow(sdl, viewport(), options.screenshot))
                 code = 1;
             SDL_RenderPresent(sdl);
-            if (!options.stats.empty()) stats.framePresented(engine.scene().name(), w * h);
+            if (!options.stats.empty())
+                stats.framePresented(engine.scene().name(), w * h, renderer.stats().drawCalls, renderer.stats().sprites);
 
             Uint64 now = SDL_GetPerformanceCounter();
             double shortest = vsync ? kShortestFrameSeconds : kFallbackFrameSeconds;

@@ -1,5 +1,6 @@
 #include "engine/app/FrameStats.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/PaintCounter.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -84,12 +86,24 @@ double FrameStats::cpuSeconds() {
 double FrameStats::residentMegabytes() { return statusMegabytes("VmRSS"); }
 double FrameStats::peakResidentMegabytes() { return statusMegabytes("VmHWM"); }
 
-void FrameStats::framePresented(const std::string& scene, int windowPixels) {
+void FrameStats::resetPeak() {
+    // Linux: 5 into clear_refs starts the peak afresh from the present size.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void FrameStats::framePresented(const std::string& scene, int windowPixels, int drawCalls, int quads) {
     ++frames_;
     if (firstFrame_ < 0) firstFrame_ = secondsSinceLaunch();
-    if (visits_.empty() || visits_.back().scene != scene) visits_.push_back({scene, 0, 0});
-    ++visits_.back().frames;
-    visits_.back().residentMegabytes = residentMegabytes();
+    if (visits_.empty() || visits_.back().scene != scene) visits_.push_back({scene});
+    Visit& v = visits_.back();
+    ++v.frames;
+    v.residentMegabytes = residentMegabytes();
+    // The peak since the last frame: this frame's, with the scene change and
+    // the uploads before it when it is a scene's first.
+    v.peakMegabytes = std::max(v.peakMegabytes, peakResidentMegabytes());
+    resetPeak();
+    v.atlasMegabytes = static_cast<double>(atlas().residentBytes()) / (1 << 20);
+    v.atlasPages = atlas().residentPages();
     if (frames_ == kWarmUpFrames) {
         measuredFrom_ = since(madeAt());
         cpuFrom_ = cpuSeconds();
@@ -97,6 +111,8 @@ void FrameStats::framePresented(const std::string& scene, int windowPixels) {
     } else if (frames_ > kWarmUpFrames) {
         ++measuredFrames_;
         measuredPixels_ += windowPixels;
+        drawCalls_ += drawCalls;
+        quads_ += quads;
     }
 }
 
@@ -105,7 +121,9 @@ bool FrameStats::write(const std::string& path, const std::string& renderer) {
     j["renderer"] = renderer;
     j["frames"] = frames_;
     j["firstFrameSeconds"] = firstFrame_;
-    j["peakResidentMB"] = peakResidentMegabytes();
+    double peak = peakResidentMegabytes();
+    for (const Visit& v : visits_) peak = std::max(peak, v.peakMegabytes);
+    j["peakResidentMB"] = peak;
     j["residentMB"] = residentMegabytes();
     if (measuredFrames_ > 0) {
         double wall = since(madeAt()) - measuredFrom_;
@@ -113,12 +131,19 @@ bool FrameStats::write(const std::string& path, const std::string& renderer) {
         j["framesPerSecond"] = wall > 0 ? static_cast<double>(measuredFrames_) / wall : 0;
         j["cpuMsPerFrame"] = (cpuSeconds() - cpuFrom_) * 1000 / static_cast<double>(measuredFrames_);
         j["overdraw"] = (PaintCounter::total() - paintedFrom_) / measuredPixels_;
+        j["worldDrawCalls"] = static_cast<double>(drawCalls_) / static_cast<double>(measuredFrames_);
+        j["worldQuads"] = static_cast<double>(quads_) / static_cast<double>(measuredFrames_);
     } else {
         std::fprintf(stderr, "--stats: fewer than %ld frames, so no figures per frame\n", kWarmUpFrames + 1);
     }
     j["scenes"] = nlohmann::json::array();
     for (const Visit& v : visits_)
-        j["scenes"].push_back({{"scene", v.scene}, {"frames", v.frames}, {"residentMB", v.residentMegabytes}});
+        j["scenes"].push_back({{"scene", v.scene},
+                               {"frames", v.frames},
+                               {"residentMB", v.residentMegabytes},
+                               {"peakResidentMB", v.peakMegabytes},
+                               {"atlasPages", v.atlasPages},
+                               {"atlasMB", v.atlasMegabytes}});
     return writeFileAtomic(path, j.dump(1) + "\n");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Atlas.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -61,6 +62,9 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
 
     if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
+    // A window shows the first scene as soon as it can: its art decodes in
+    // the background while the scene starts and the window opens.
+    if (!cl.headless && atlas().loadIndex()) atlas().setPrefetch(true);
     Engine engine;
     engine.setSceneFactory(factory);
     const std::string first = !cl.sceneFile.empty() ? cl.sceneFile : !cl.scene.empty() ? cl.scene : kFirstScene;

@@ -1,46 +1,33 @@
 #include "engine/render/Atlas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <thread>
-#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/render/PageDecoder.h"
 
 namespace eng {
 
 namespace {
 
 const char* const kIndexFile = "atlas/atlas.json";
-const char* const kPageFolder = "atlas/";
-// Decoding threads at most: PNG decoding is the bulk of a scene's start.
-constexpr unsigned kMostDecoders = 4;
-
-// A page's pixels from its PNG (ARGB8888); null, with the reason on stderr,
-// when it cannot be read. Safe on any thread.
-SDL_Surface* readPage(const std::string& file) {
-    auto bytes = readAsset(kPageFolder + file);
-    if (!bytes) {
-        std::fprintf(stderr, "atlas page %s%s is missing\n", kPageFolder, file.c_str());
-        return nullptr;
-    }
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (!raw) {
-        std::fprintf(stderr, "atlas page %s%s: %s\n", kPageFolder, file.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* argb = raw->format->format == SDL_PIXELFORMAT_ARGB8888 ? raw
-                                                                         : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb != raw) SDL_FreeSurface(raw);
-    return argb;
-}
+// A page whose wanted sprites fill this share of it is uploaded whole.
+constexpr double kWholePageShare = 0.7;
+// A part uploaded earlier is kept for a new scene unless it is this many
+// times larger than what the scene wants of it.
+constexpr double kPartSlack = 1.5;
+// Decoded pixels held before the renderer takes them: at a start, enough
+// for a scene to decode whole while it starts and the window opens; at a
+// scene change little, as the last scene's textures may not be gone yet.
+constexpr long kStartDecodeBytes = 64L << 20;
+constexpr long kChangeDecodeBytes = 16L << 20;
+// Textures of parts: the narrowest tried, and the widest.
+constexpr int kNarrowestPart = 256;
+constexpr int kWidestPart = 2048;
 
 PixelRect rectOf(const nlohmann::json& r) {
     return {r.at(0).get<int>(), r.at(1).get<int>(), r.at(2).get<int>(), r.at(3).get<int>()};
@@ -69,7 +56,10 @@ SDL_Surface* texturePixels(SDL_Texture* texture) {
     return view;
 }
 
+Atlas::Atlas() : decoder_(std::make_unique<PageDecoder>()) {}
+
 Atlas::~Atlas() {
+    decoder_->stop();
     // Textures die with their renderer; only the pixels are ours here.
     for (Page& p : pages_) SDL_FreeSurface(p.pixels);
 }
@@ -96,6 +86,7 @@ bool Atlas::loadIndexText(const std::string& text, const std::string& file, std:
         return false;
     }
     try {
+        padding_ = j.value("padding", 0);
         for (const auto& p : j.at("pages")) {
             Page page;
             page.file = p.at("file").get<std::string>();
@@ -113,6 +104,8 @@ bool Atlas::loadIndexText(const std::string& text, const std::string& file, std:
             sprite.y = r.y;
             sprite.w = r.w;
             sprite.h = r.h;
+            sprite.pageX = r.x;
+            sprite.pageY = r.y;
             if (s.contains("size")) {
                 sprite.canvasW = s["size"].at(0).get<int>();
                 sprite.canvasH = s["size"].at(1).get<int>();
@@ -153,86 +146,79 @@ void Atlas::want(const std::vector<std::string>& spriteNames) {
 
 void Atlas::applyWanted() {
     if (!wantedKnown_) return;
-    std::vector<bool> wanted(pages_.size(), false);
+    spriteWanted_.assign(sprites_.size(), 0);
     for (const std::string& n : wantedNames_)
-        if (const AtlasSprite* s = find(n)) wanted[static_cast<size_t>(s->page)] = true;
-    for (size_t i = 0; i < pages_.size(); ++i) {
-        if (pages_[i].wanted != wanted[i]) settled_ = false;
-        pages_[i].wanted = wanted[i];
+        if (auto it = byName_.find(n); it != byName_.end()) spriteWanted_[it->second] = 1;
+    for (int i = 0; i < pageCount(); ++i) {
+        Page& p = pages_[static_cast<size_t>(i)];
+        bool wanted = !wantedOn(i).empty();
+        if (p.wanted != wanted) settled_ = false;
+        p.wanted = wanted;
+        if (!wanted || (p.texture && !textureFits(i))) {
+            if (p.texture) settled_ = false;
+            dropTexture(i);
+        }
     }
+    if (prefetch_ && !settled_ && !pages_.empty()) startDecoding();
 }
 
-bool Atlas::decode(const std::vector<int>& list, const std::function<void(int)>& use) {
-    std::vector<int> todo;
-    for (int i : list)
-        if (!pages_[static_cast<size_t>(i)].failed) todo.push_back(i);
+std::vector<size_t> Atlas::wantedOn(int page) const {
+    const Page& p = pages_[static_cast<size_t>(page)];
+    if (!wantedKnown_ || spriteWanted_.size() != sprites_.size()) return p.sprites;
+    std::vector<size_t> out;
+    for (size_t s : p.sprites)
+        if (spriteWanted_[s]) out.push_back(s);
+    return out;
+}
+
+bool Atlas::textureFits(int page) const {
+    const Page& p = pages_[static_cast<size_t>(page)];
+    if (p.whole) return true;
+    std::vector<size_t> want = wantedOn(page);
+    long needed = 0;
+    for (size_t s : want) {
+        if (std::find(p.uploaded.begin(), p.uploaded.end(), s) == p.uploaded.end()) return false;
+        needed += static_cast<long>(sprites_[s].w + 2 * padding_) * (sprites_[s].h + 2 * padding_);
+    }
+    return static_cast<double>(p.textureW) * p.textureH <= kPartSlack * static_cast<double>(needed);
+}
+
+void Atlas::setPrefetch(bool on) {
+    prefetch_ = on;
+    if (on && wantedKnown_) startDecoding();
+}
+
+void Atlas::startDecoding() {
+    // A new choice of pages: what the last one had not handed over yet goes.
+    std::vector<PageDecoder::Job> todo;
+    for (int i = 0; i < pageCount(); ++i) {
+        const Page& p = pages_[static_cast<size_t>(i)];
+        if (p.wanted && !p.texture && !p.pixels && !p.failed && !p.file.empty())
+            todo.push_back({i, p.file, 4L * p.width * p.height});
+    }
+    // The largest first: the last to finish is then a small one.
+    std::stable_sort(todo.begin(), todo.end(), [](const auto& a, const auto& b) { return a.bytes > b.bytes; });
+    decoder_->start(std::move(todo), residentPages() > 0 ? kChangeDecodeBytes : kStartDecodeBytes);
+}
+
+bool Atlas::takeDecoded() {
     bool ok = true;
-    auto take = [&](int page, SDL_Surface* pixels) {
-        Page& p = pages_[static_cast<size_t>(page)];
-        if (!p.pixels) p.pixels = pixels;
-        if (!p.pixels) {
+    int index = 0;
+    SDL_Surface* pixels = nullptr;
+    while (decoder_->next(index, pixels)) {
+        Page& p = pages_[static_cast<size_t>(index)];
+        if (!pixels) {
             p.failed = true;
             ok = false;
-            return;
+            continue;
         }
-        use(page);
-    };
-    std::vector<int> read;
-    for (int i : todo) {
-        if (pages_[static_cast<size_t>(i)].pixels) take(i, nullptr);  // made in code, or still held
-        else read.push_back(i);
+        if (!p.wanted || p.texture || p.pixels || !renderer_) {
+            SDL_FreeSurface(pixels);
+            continue;
+        }
+        p.pixels = pixels;
+        ok = makeTexture(index) && ok;
     }
-    if (read.size() <= 1) {
-        for (int i : read) take(i, readPage(pages_[static_cast<size_t>(i)].file));
-        return ok;
-    }
-    // Reading PNGs needs the decoder set up once, before the threads share it.
-    static const bool pngReady = (IMG_Init(IMG_INIT_PNG), true);
-    (void)pngReady;
-    // Threads decode; this one uploads each page as it comes and frees its
-    // pixels, so only a few decoded pages are held at any time.
-    const unsigned threads = std::min<unsigned>(
-        {kMostDecoders, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(read.size())});
-    std::mutex m;
-    std::condition_variable cv;
-    std::vector<std::pair<int, SDL_Surface*>> done;
-    size_t next = 0, held = 0;
-    auto work = [&] {
-        for (;;) {
-            int page;
-            {
-                std::unique_lock<std::mutex> lock(m);
-                cv.wait(lock, [&] { return held < threads || next >= read.size(); });
-                if (next >= read.size()) return;
-                page = read[next++];
-                ++held;
-            }
-            SDL_Surface* pixels = readPage(pages_[static_cast<size_t>(page)].file);
-            {
-                std::lock_guard<std::mutex> lock(m);
-                done.emplace_back(page, pixels);
-            }
-            cv.notify_all();
-        }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
-    for (size_t taken = 0; taken < read.size(); ++taken) {
-        std::pair<int, SDL_Surface*> got;
-        {
-            std::unique_lock<std::mutex> lock(m);
-            cv.wait(lock, [&] { return !done.empty(); });
-            got = done.back();
-            done.pop_back();
-        }
-        take(got.first, got.second);
-        {
-            std::lock_guard<std::mutex> lock(m);
-            --held;
-        }
-        cv.notify_all();
-    }
-    for (std::thread& t : pool) t.join();
     return ok;
 }
 
@@ -240,18 +226,77 @@ bool Atlas::makeTexture(int index) {
     Page& p = pages_[static_cast<size_t>(index)];
     if (p.texture) return true;
     if (!p.pixels) return false;
+    // The sprites the scene wants, packed in shelves, when they fill little
+    // of the page (pages made in code, and atlases without padding to carry
+    // along, go whole).
+    std::vector<size_t> part = wantedOn(index);
+    long area = 0;
+    for (size_t s : part) area += static_cast<long>(sprites_[s].w + 2 * padding_) * (sprites_[s].h + 2 * padding_);
+    bool whole = p.file.empty() || padding_ <= 0 ||
+                 static_cast<double>(area) >= kWholePageShare * static_cast<double>(p.width) * p.height;
+    std::vector<SDL_Point> at(part.size());
+    SDL_Surface* pixels = p.pixels;
+    if (!whole) {
+        std::vector<size_t> order(part.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+        auto paddedW = [&](size_t k) { return sprites_[part[k]].w + 2 * padding_; };
+        auto paddedH = [&](size_t k) { return sprites_[part[k]].h + 2 * padding_; };
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return paddedH(a) > paddedH(b); });
+        int widest = 0;
+        for (size_t k = 0; k < part.size(); ++k) widest = std::max(widest, paddedW(k));
+        long bestArea = -1;
+        int bestW = 0, bestH = 0;
+        for (int width = kNarrowestPart; width <= kWidestPart; width *= 2) {
+            if (width < widest) continue;
+            int x = 0, y = 0, shelf = 0, usedW = 0;
+            std::vector<SDL_Point> place(part.size());
+            for (size_t k : order) {
+                if (x + paddedW(k) > width) {
+                    y += shelf;
+                    x = shelf = 0;
+                }
+                place[k] = {x, y};
+                x += paddedW(k);
+                usedW = std::max(usedW, x);
+                shelf = std::max(shelf, paddedH(k));
+            }
+            int usedH = y + shelf;
+            if (usedH <= kWidestPart && (bestArea < 0 || static_cast<long>(usedW) * usedH < bestArea)) {
+                bestArea = static_cast<long>(usedW) * usedH;
+                bestW = usedW;
+                bestH = usedH;
+                at = place;
+            }
+        }
+        SDL_Surface* sheet = bestArea > 0 ? SDL_CreateRGBSurfaceWithFormat(0, bestW, bestH, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        whole = !sheet;
+        if (sheet) {
+            pixels = sheet;
+            SDL_SetSurfaceBlendMode(p.pixels, SDL_BLENDMODE_NONE);
+            for (size_t k = 0; k < part.size(); ++k) {
+                const AtlasSprite& s = sprites_[part[k]];
+                // With the padding, which repeats the sprite's edge outwards.
+                SDL_Rect from{s.pageX - padding_, s.pageY - padding_, s.w + 2 * padding_, s.h + 2 * padding_};
+                SDL_Rect to{at[k].x, at[k].y, from.w, from.h};
+                SDL_BlitSurface(p.pixels, &from, pixels, &to);
+            }
+        }
+    }
     if (software_) {
         // Streaming, so that scaled copies can be made from the texture's
         // own pixels (texturePixels) once the decoded ones are gone.
-        p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p.pixels->w,
-                                      p.pixels->h);
-        if (p.texture && SDL_UpdateTexture(p.texture, nullptr, p.pixels->pixels, p.pixels->pitch) != 0) {
+        p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
+                                      pixels->h);
+        if (p.texture && SDL_UpdateTexture(p.texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
             SDL_DestroyTexture(p.texture);
             p.texture = nullptr;
         }
     } else {
-        p.texture = SDL_CreateTextureFromSurface(renderer_, p.pixels);
+        p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     }
+    p.textureW = pixels->w;
+    p.textureH = pixels->h;
+    if (pixels != p.pixels) SDL_FreeSurface(pixels);
     if (!p.texture) {
         std::fprintf(stderr, "atlas page %d: %s\n", index, SDL_GetError());
         p.failed = true;
@@ -259,6 +304,17 @@ bool Atlas::makeTexture(int index) {
     }
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    p.whole = whole;
+    p.uploaded = whole ? p.sprites : part;
+    for (size_t s : p.sprites) {
+        sprites_[s].x = sprites_[s].pageX;
+        sprites_[s].y = sprites_[s].pageY;
+    }
+    if (!whole)
+        for (size_t k = 0; k < part.size(); ++k) {
+            sprites_[part[k]].x = at[k].x + padding_;
+            sprites_[part[k]].y = at[k].y + padding_;
+        }
     // Pages made in code cannot be read again; the others can.
     if (!p.file.empty()) {
         SDL_FreeSurface(p.pixels);
@@ -272,6 +328,8 @@ void Atlas::dropTexture(int index) {
     Page& p = pages_[static_cast<size_t>(index)];
     if (p.texture) SDL_DestroyTexture(p.texture);
     p.texture = nullptr;
+    p.uploaded.clear();
+    p.whole = false;
     if (!p.file.empty() && p.pixels) {
         SDL_FreeSurface(p.pixels);
         p.pixels = nullptr;
@@ -281,7 +339,11 @@ void Atlas::dropTexture(int index) {
 
 void Atlas::pointSprites(int index) {
     const Page& p = pages_[static_cast<size_t>(index)];
-    for (size_t s : p.sprites) sprites_[s].texture = p.texture;
+    for (size_t s : p.sprites) sprites_[s].texture = nullptr;
+    for (size_t s : p.uploaded) {
+        sprites_[s].texture = p.texture;
+        setTextureCoordinates(sprites_[s], p.textureW, p.textureH);
+    }
 }
 
 bool Atlas::upload(SDL_Renderer* r) {
@@ -292,14 +354,17 @@ bool Atlas::upload(SDL_Renderer* r) {
         software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     if (settled_ || !r) return true;
-    std::vector<int> missing;
+    bool ok = true;
     for (int i = 0; i < pageCount(); ++i) {
         const Page& p = pages_[static_cast<size_t>(i)];
         if (!p.wanted) dropTexture(i);
-        else if (!p.texture && !p.failed) missing.push_back(i);
+        else if (!p.texture && p.pixels) ok = makeTexture(i) && ok;  // made in code
     }
-    bool ok = true;
-    ok = decode(missing, [&](int page) { ok = makeTexture(page) && ok; }) && ok;
+    // What the background began, then whatever else is missing, each
+    // page uploaded as it comes.
+    ok = takeDecoded() && ok;
+    startDecoding();
+    ok = takeDecoded() && ok;
     settled_ = true;
     return ok;
 }
@@ -311,7 +376,15 @@ const AtlasSprite* Atlas::ready(const std::string& name) {
     Page& p = pages_[static_cast<size_t>(s.page)];
     if (!s.texture && renderer_ && !p.failed) {
         p.wanted = true;
-        decode({s.page}, [this](int page) { makeTexture(page); });
+        if (spriteWanted_.size() == sprites_.size()) spriteWanted_[it->second] = 1;
+        dropTexture(s.page);  // a part without it: made again with it
+        if (decoder_->pending(s.page)) {
+            takeDecoded();
+        } else if (!p.pixels && !p.file.empty()) {
+            p.pixels = PageDecoder::read(p.file);
+            p.failed = !p.pixels;
+        }
+        if (p.pixels) makeTexture(s.page);
     }
     return &s;
 }
@@ -331,7 +404,7 @@ int Atlas::residentPages() const {
 long Atlas::residentBytes() const {
     long bytes = 0;
     for (const Page& p : pages_)
-        if (p.texture) bytes += 4L * p.width * p.height;
+        if (p.texture) bytes += 4L * p.textureW * p.textureH;
     return bytes;
 }
 
@@ -366,37 +439,53 @@ void Atlas::add(AtlasSprite sprite) {
         sprite.canvasH = sprite.h;
         sprite.keptX = sprite.keptY = 0;
     }
-    setTextureCoordinates(sprite);
+    sprite.pageX = sprite.x;
+    sprite.pageY = sprite.y;
     bool onPage = sprite.page >= 0 && sprite.page < pageCount();
-    if (onPage) sprite.texture = pages_[static_cast<size_t>(sprite.page)].texture;
+    if (onPage) {
+        const Page& p = pages_[static_cast<size_t>(sprite.page)];
+        setTextureCoordinates(sprite, p.width, p.height);
+    }
     auto it = byName_.find(sprite.name);
     size_t index = it != byName_.end() ? it->second : sprites_.size();
     if (it != byName_.end()) {
-        for (Page& p : pages_) std::erase(p.sprites, index);
+        for (Page& p : pages_) {
+            std::erase(p.sprites, index);
+            std::erase(p.uploaded, index);
+        }
         sprites_[index] = std::move(sprite);
     } else {
         byName_[sprite.name] = index;
         sprites_.push_back(std::move(sprite));
     }
-    if (onPage) pages_[static_cast<size_t>(sprites_[index].page)].sprites.push_back(index);
+    if (onPage) {
+        // A page made in code and already uploaded takes it in at once.
+        Page& p = pages_[static_cast<size_t>(sprites_[index].page)];
+        p.sprites.push_back(index);
+        if (p.whole) {
+            p.uploaded.push_back(index);
+            sprites_[index].texture = p.texture;
+        }
+    }
 }
 
 void Atlas::clear() {
+    decoder_->stop();
     releaseTextures();
     for (Page& p : pages_) SDL_FreeSurface(p.pixels);
     pages_.clear();
     sprites_.clear();
     byName_.clear();
+    spriteWanted_.clear();
+    padding_ = 0;
 }
 
-void Atlas::setTextureCoordinates(AtlasSprite& s) const {
-    if (s.page < 0 || s.page >= pageCount()) return;
-    const Page& p = pages_[static_cast<size_t>(s.page)];
-    if (p.width <= 0 || p.height <= 0) return;
-    s.u0 = static_cast<float>(s.x) / p.width;
-    s.v0 = static_cast<float>(s.y) / p.height;
-    s.u1 = static_cast<float>(s.x + s.w) / p.width;
-    s.v1 = static_cast<float>(s.y + s.h) / p.height;
+void Atlas::setTextureCoordinates(AtlasSprite& s, int textureW, int textureH) const {
+    if (textureW <= 0 || textureH <= 0) return;
+    s.u0 = static_cast<float>(s.x) / textureW;
+    s.v0 = static_cast<float>(s.y) / textureH;
+    s.u1 = static_cast<float>(s.x + s.w) / textureW;
+    s.v1 = static_cast<float>(s.y + s.h) / textureH;
 }
 
 }  // namespace eng

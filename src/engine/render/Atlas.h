@@ -2,13 +2,15 @@
 // Every sprite by name: a region of a texture atlas rasterised from the SVG
 // art at build time (tools/atlas). "Transparent" exists and draws nothing.
 //
-// The pages hold one group of art each (docs/art.md). Only the pages that
-// the scene wants are decoded and kept on the renderer: a new scene names its
-// sprites (want), the next upload decodes the missing pages in parallel and
-// lets go of the ones it does not name. A sprite no one foresaw has its page
-// brought in when it is first drawn (ready). Decoded pixels are freed once
-// uploaded: the renderer's texture is the only copy.
-#include <functional>
+// The pages hold one group of art each (docs/art.md). Only what the scene
+// wants is decoded and kept on the renderer: a new scene names its sprites
+// (want), the next upload decodes the missing pages in parallel and lets go
+// of the ones it does not name. Of a page the scene uses little of, only
+// those sprites go to the renderer, packed into a smaller texture. A sprite
+// no one foresaw has its page brought in when it is first drawn (ready).
+// Decoded pixels are freed once uploaded: the renderer's texture is the only
+// copy.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +23,8 @@ struct SDL_Surface;
 
 namespace eng {
 
+class PageDecoder;
+
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
@@ -30,7 +34,8 @@ struct AtlasSprite {
     std::string name;
     SDL_Texture* texture = nullptr;  // null while its page is not on the renderer
     int page = 0;
-    int x = 0, y = 0, w = 0, h = 0;  // the kept pixels in the atlas page
+    int x = 0, y = 0, w = 0, h = 0;  // the kept pixels in its texture (its page, or the part of it uploaded)
+    int pageX = 0, pageY = 0;        // and in its atlas page
     // The whole picture as drawn (the kept pixels are the part of it that is
     // not transparent): its size, and where the kept pixels lie in it from
     // its top-left. A size of 0 means the kept pixels are the whole picture.
@@ -52,7 +57,7 @@ struct AtlasSprite {
 
 class Atlas {
 public:
-    Atlas() = default;
+    Atlas();
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -65,8 +70,14 @@ public:
 
     // The pages that the next upload keeps: those of these sprites (names
     // the atlas lacks are skipped). Until the first call every page is
-    // wanted; an index read later keeps to the last call.
+    // wanted; an index read later keeps to the last call. The textures of
+    // pages no longer wanted go at once.
     void want(const std::vector<std::string>& spriteNames);
+    // On: the wanted pages start decoding in the background as soon as they
+    // are known (a window's start, a scene change), while the scene starts;
+    // the next upload takes them. Off (headless runs) nothing is decoded
+    // before a picture is drawn.
+    void setPrefetch(bool on);
     // Makes the wanted pages resident on r (decoding the missing ones, in
     // parallel) and releases the others. Cheap when nothing changed.
     // Uploading to another renderer moves the textures there. False when a
@@ -101,6 +112,8 @@ public:
     int residentPages() const;
     // Texture bytes of the resident pages.
     long residentBytes() const;
+    // On the renderer as a whole page, not as the part of it a scene uses.
+    bool pageWhole(int page) const { return pages_[static_cast<size_t>(page)].whole; }
 
 private:
     struct Page {
@@ -109,15 +122,25 @@ private:
         int width = 0, height = 0;
         SDL_Surface* pixels = nullptr;
         SDL_Texture* texture = nullptr;
+        int textureW = 0, textureH = 0;
+        bool whole = false;           // the texture is the page; else the wanted part of it
+        std::vector<size_t> uploaded;  // sprites in the texture
         bool wanted = true;
         bool failed = false;  // unreadable: not tried again
         std::vector<size_t> sprites;
     };
-    void setTextureCoordinates(AtlasSprite& s) const;
+    void setTextureCoordinates(AtlasSprite& s, int textureW, int textureH) const;
     void applyWanted();
-    // Decodes the pages (in parallel) and hands each to use() on this
-    // thread as it comes; false when one cannot be read.
-    bool decode(const std::vector<int>& pages, const std::function<void(int)>& use);
+    // The page's sprites the scene wants (all of them until it says).
+    std::vector<size_t> wantedOn(int page) const;
+    // The texture holds every wanted sprite of the page and not far more.
+    bool textureFits(int page) const;
+    // Starts decoding the wanted pages that are neither on the renderer nor
+    // decoded.
+    void startDecoding();
+    // Takes every page the decoder has, making textures of the wanted ones
+    // (with a renderer); false when one could not be read.
+    bool takeDecoded();
     bool makeTexture(int page);
     void dropTexture(int page);
     void pointSprites(int page);
@@ -132,6 +155,10 @@ private:
     // may name them before the first frame reads it).
     std::vector<std::string> wantedNames_;
     bool wantedKnown_ = false;
+    std::vector<char> spriteWanted_;
+    int padding_ = 0;  // the atlas's pixels around each sprite (part of it when uploaded alone)
+    bool prefetch_ = false;
+    std::unique_ptr<PageDecoder> decoder_;
 };
 
 Atlas& atlas();

@@ -32,6 +32,9 @@ constexpr size_t kMostCovers = 64;
 // Pieces followed while cutting the covers out of a quad; past it the quad
 // counts as showing whole.
 constexpr size_t kMostPieces = 64;
+// Sprite-mask layers (two pictures' worth) are let go after this many frames
+// without masks: the iris closes now and then, not all the time.
+constexpr int kKeepMaskFrames = 120;
 // Positions this close to a pixel's centre count as off it.
 constexpr float kPixelSlack = 1e-3f;
 
@@ -186,6 +189,8 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
     }
     for (; next < quads_.size(); ++next) submit(quads_[next]);
     batch_.flush();
+    framesWithoutMasks_ = masksReady ? 0 : framesWithoutMasks_ + 1;
+    if (framesWithoutMasks_ == kKeepMaskFrames) masks_.release();
     SDL_RenderSetClipRect(r_, nullptr);
     stats_.drawCalls = batch_.drawCalls();
 }

@@ -113,6 +113,7 @@ private:
     bool toMasks_ = false;  // emit straight into the batch (the mask layer)
     int run_ = -1;
     bool skipHidden_ = true;
+    int framesWithoutMasks_ = 0;
     Stats stats_;
 };
 

@@ -65,12 +65,13 @@ void Engine::setScene(std::unique_ptr<Scene> s) {
     physicsOf(*s);
     setActiveScene(s.get());
     scene_ = std::move(s);
-    scene_->activateAll();
     // The atlas keeps the pages of this scene's art and the mixer its
-    // sounds; the rest of the last scene's go.
+    // sounds; the rest of the last scene's go. Named before the scene
+    // starts, its pages can decode while it does.
     SceneAssets uses = sceneAssets(*scene_);
     atlas().want(uses.sprites);
     AudioSystem::instance().keepOnly(uses.clips);
+    scene_->activateAll();
     if (onSceneChanged) onSceneChanged(*scene_);
 }
 
