@@ -38,6 +38,8 @@ void ButtonPrefs::Fields(eng::FieldList<ButtonPrefs>& f) {
         .field("privacy", &ButtonPrefs::privacy)
         .field("slider", &ButtonPrefs::slider)
         .field("sliderText", &ButtonPrefs::sliderText)
+        .field("sizeSlider", &ButtonPrefs::sizeSlider)
+        .field("sizeText", &ButtonPrefs::sizeText)
         .field("controllerText", &ButtonPrefs::controllerText)
         .field("leftArrow", &ButtonPrefs::leftArrow)
         .field("rightArrow", &ButtonPrefs::rightArrow)
@@ -75,11 +77,18 @@ void ButtonPrefs::setSlider(float value) {
     if (slider) slider->setValue(value);
 }
 
+float ButtonPrefs::sizeValue() const { return sizeSlider ? sizeSlider->value : core::kDefaultControlSize; }
+
+void ButtonPrefs::setSize(float value) {
+    if (sizeSlider) sizeSlider->setValue(value);
+}
+
 void ButtonPrefs::useDefaultLayout() {
     auto rects = controls();
     for (size_t i = 0; i < rects.size(); ++i)
         if (*rects[i]) (*rects[i])->anchoredPosition = core::kControlSpots[i].defaultPosition;
     setSlider(core::kDefaultOpacity);
+    setSize(core::kDefaultControlSize);
     controllerNo = 0;
 }
 
@@ -98,18 +107,25 @@ void ButtonPrefs::Start() {
                 core::keepOnScreen((*rects[i])->gameObject());
             }
         setSlider(core::layoutOpacity());
+        setSize(core::layoutSize());
         controllerNo = eng::Preferences::getInt(core::kControllerNoKey);
     } else {
         useDefaultLayout();
     }
     sliderStartValue = sliderValue();
+    sizeStartValue = sizeValue();
     core::setShown(privacy.get(), false);
 }
 
 void ButtonPrefs::Update() {
     const float value = sliderValue();
     if (sliderText) sliderText->text = std::to_string(std::lround(value * 100.0f)) + "%";
-    for (auto& image : buttons) core::setAlpha(image.get(), value);
+    const float size = sizeValue();
+    if (sizeText) sizeText->text = std::to_string(std::lround(size * 100.0f)) + "%";
+    for (auto& image : buttons) {
+        core::setAlpha(image.get(), value);
+        if (image) core::setControlSize(image->gameObject(), size);
+    }
 
     const bool joystick = controllerNo != 0;
     if (controllerText) controllerText->text = joystick ? kJoystickText : kArrowKeysText;
@@ -140,12 +156,14 @@ void ButtonPrefs::Save() {
         }
         eng::Preferences::setFloat(core::kSliderValueKey, sliderValue());
         eng::Preferences::setInt(core::kControllerNoKey, controllerNo);
+        eng::Preferences::setFloat(core::kControlSizeKey, sizeValue());
     }
 
     // A second save restarts the message rather than cutting it short.
     stopSequence("SaveText");
     startSequence("SaveText", SaveText());
     sliderStartValue = sliderValue();
+    sizeStartValue = sizeValue();
     saved = true;
 }
 
@@ -171,7 +189,7 @@ void ButtonPrefs::Right() {
 }
 
 void ButtonPrefs::Back() {
-    if (sliderValue() != sliderStartValue) saved = false;
+    if (sliderValue() != sliderStartValue || sizeValue() != sizeStartValue) saved = false;
     if (saved)
         eng::loadScene(kTitleScene);
     else

@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen's keeper of the player's control layout: loads it,
-// saves it, resets it to the default, follows the opacity slider and the
-// choice of arrow keys or joystick, warns before leaving without saving, and
-// holds the privacy panel.
+// saves it, resets it to the default, follows the opacity and size sliders
+// and the choice of arrow keys or joystick, warns before leaving without
+// saving, and holds the privacy panel.
 #include <array>
 #include <utility>
 #include <vector>
@@ -22,12 +22,14 @@ public:
 
     eng::Ref<eng::RectTransform> jumpButton, sprintButton, spinButton, tornadoButton;
     eng::Ref<eng::RectTransform> leftDir, rightDir, downDir, flyButton;
-    std::vector<eng::Ref<eng::Image>> buttons;  // follow the opacity slider
+    std::vector<eng::Ref<eng::Image>> buttons;  // follow the opacity and size sliders
     eng::Ref<eng::GameObject> savedText;
     eng::Ref<eng::GameObject> warning, yes, no;
     eng::Ref<eng::GameObject> privacy;
     eng::Ref<eng::Slider> slider;
     eng::Ref<eng::Text> sliderText;
+    eng::Ref<eng::Slider> sizeSlider;  // the controls' size
+    eng::Ref<eng::Text> sizeText;
     eng::Ref<eng::Text> controllerText;
     eng::Ref<eng::Button> leftArrow, rightArrow;
 
@@ -39,6 +41,7 @@ public:
     int controllerNo = 0;  // 0 arrow keys, 1 joystick
     int defaultNo = 0;
     float sliderStartValue = 0;  // the opacity that counts as saved
+    float sizeStartValue = 0;    // the size that counts as saved
 
     static void Fields(eng::FieldList<ButtonPrefs>& f);
 
@@ -68,4 +71,6 @@ private:
     void useDefaultLayout();
     float sliderValue() const;
     void setSlider(float value);
+    float sizeValue() const;
+    void setSize(float value);
 };

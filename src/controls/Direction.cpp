@@ -42,7 +42,11 @@ void Direction::Awake() {
             core::keepOnScreen(button[i]->gameObject());
         }
     const float opacity = core::layoutOpacity();
-    for (auto& image : button) core::setAlpha(image.get(), opacity);
+    const float size = core::layoutSize();
+    for (auto& image : button) {
+        core::setAlpha(image.get(), opacity);
+        if (image) core::setControlSize(image->gameObject(), size);
+    }
 }
 
 // Hidden under a finger (the game paused, the joystick chosen), the arrows

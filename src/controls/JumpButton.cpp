@@ -7,7 +7,8 @@
 #include "heroes/Heroes.h"
 
 void JumpButton::Fields(eng::FieldList<JumpButton>& f) {
-    f.field("jumpClip", &JumpButton::jumpClip)
+    f.needs<eng::Image>()
+        .field("jumpClip", &JumpButton::jumpClip)
         .field("normal", &JumpButton::normal)
         .field("pressed", &JumpButton::pressed)
         .handler("EnterJump", &JumpButton::EnterJump)
@@ -30,7 +31,7 @@ void JumpButton::release() {
 }
 
 void JumpButton::show(const eng::Sprite& sprite) {
-    if (auto* image = gameObject()->getComponent<eng::Image>()) image->sprite = sprite;
+    gameObject()->getComponent<eng::Image>()->sprite = sprite;
 }
 
 void JumpButton::EnterJump() {

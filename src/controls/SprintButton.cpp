@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 
 void SprintButton::Fields(eng::FieldList<SprintButton>& f) {
-    f.field("normal", &SprintButton::normal)
+    f.needs<eng::Image>()
+        .field("normal", &SprintButton::normal)
         .field("toggled", &SprintButton::toggled)
         .handler("EnterSprint", &SprintButton::EnterSprint);
 }
@@ -16,7 +17,7 @@ void SprintButton::Awake() {
 
 // The image follows the flag, so a flag cleared elsewhere shows at once.
 void SprintButton::Update() {
-    if (auto* image = gameObject()->getComponent<eng::Image>()) image->sprite = sprint ? toggled : normal;
+    gameObject()->getComponent<eng::Image>()->sprite = sprint ? toggled : normal;
 }
 
 void SprintButton::EnterSprint() { sprint = !sprint; }

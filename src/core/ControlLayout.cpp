@@ -26,6 +26,12 @@ float layoutOpacity() {
     return std::isfinite(a) ? eng::clampf(a, kMinOpacity, kMaxOpacity) : kDefaultOpacity;
 }
 
+float layoutSize() {
+    if (!usesStoredLayout() || !eng::Preferences::hasKey(kControlSizeKey)) return kDefaultControlSize;
+    const float size = eng::Preferences::getFloat(kControlSizeKey);
+    return std::isfinite(size) ? eng::clampf(size, kMinControlSize, kMaxControlSize) : kDefaultControlSize;
+}
+
 void setAnchoredPosition(eng::GameObject* control, eng::Vec2 p) {
     if (!control) return;
     if (auto* rt = control->getComponent<eng::RectTransform>()) rt->anchoredPosition = p;
@@ -39,6 +45,10 @@ eng::Vec2 anchoredPosition(const eng::GameObject* control) {
 
 void setAlpha(eng::Image* image, float alpha) {
     if (image) image->color.a = alpha;
+}
+
+void setControlSize(eng::GameObject* control, float size) {
+    if (control) control->transform().setLocalScale({size, size, 1});
 }
 
 void keepOnScreen(eng::GameObject* control) {
@@ -59,6 +69,7 @@ void placeControl(eng::GameObject& control, const ControlSpot& s) {
     setAnchoredPosition(&control, layoutPosition(s));
     keepOnScreen(&control);
     setAlpha(control.getComponent<eng::Image>(), layoutOpacity());
+    setControlSize(&control, layoutSize());
 }
 
 }  // namespace core

@@ -20,11 +20,18 @@ inline constexpr const char* kDefaultNoKey = "defaultNo";      // 0: default lay
 inline constexpr const char* kSliderValueKey = "sliderValue";  // opacity
 inline constexpr const char* kControllerNoKey = "controllerNo";  // 0 arrows, else joystick
 inline constexpr const char* kAdNoKey = "adNo";
+// The game's own key beside them: the controls' size, 1 as drawn. Written
+// with the layout and read the same way.
+inline constexpr const char* kControlSizeKey = "controlSize";
 
 inline constexpr float kDefaultOpacity = 0.6f;
 // The opacity slider's range: a stored value outside it is brought inside.
 inline constexpr float kMinOpacity = 0.2f;
 inline constexpr float kMaxOpacity = 1.0f;
+// The size slider's range; hit areas grow and shrink with the images.
+inline constexpr float kDefaultControlSize = 1.0f;
+inline constexpr float kMinControlSize = 0.6f;
+inline constexpr float kMaxControlSize = 1.6f;
 
 struct ControlSpot {
     const char* keyX;
@@ -56,18 +63,23 @@ eng::Vec2 layoutPosition(const ControlSpot& s);
 // The saved opacity within the slider's range, or the default while no
 // layout is saved or none is stored.
 float layoutOpacity();
+// The saved size within the slider's range, or the default while no layout
+// is saved or none is stored.
+float layoutSize();
 
 // The anchored position of a UI object's rectangle; nothing without one.
 void setAnchoredPosition(eng::GameObject* control, eng::Vec2 p);
 eng::Vec2 anchoredPosition(const eng::GameObject* control);
 // Replaces the alpha of an image's colour, keeping red, green and blue.
 void setAlpha(eng::Image* image, float alpha);
+// Draws a control at this size about its centre, its hit area with it.
+void setControlSize(eng::GameObject* control, float size);
 
 // Moves a control whose pivot lies outside the visible screen onto its edge,
 // where it can be seen, pressed and dragged again (as a drag leaves it).
 void keepOnScreen(eng::GameObject* control);
 // Puts a control where the player's layout says (kept on the screen), at
-// the layout's opacity.
+// the layout's opacity and size.
 void placeControl(eng::GameObject& control, const ControlSpot& s);
 
 }  // namespace core

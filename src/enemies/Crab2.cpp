@@ -6,7 +6,9 @@
 #include "engine/runtime/Engine.h"
 
 void Crab2::Fields(eng::FieldList<Crab2>& f) {
-    f.field("startPos", &Crab2::startPos)
+    f.needs<eng::Animator>()
+        .needs<eng::BoxCollider2D>()
+        .field("startPos", &Crab2::startPos)
         .field("endPos", &Crab2::endPos)
         .field("shell", &Crab2::shell)
         .field("shellLeft", &Crab2::shellLeft);
@@ -23,7 +25,7 @@ void Crab2::Awake() {
 void Crab2::Update() {
     if (core::inEnemyDeath(anim.get())) {
         speed = 0;
-        if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
+        gameObject()->getComponent<eng::BoxCollider2D>()->setEnabled(false);
     }
 
     const eng::Vec2 right = eng::rotate({1, 0}, transform().rotation());
@@ -48,8 +50,8 @@ eng::Sequence Crab2::Throw() {
         isCreated = true;
     }
     speed = 0;
-    if (anim) anim->setTrigger("throw");
+    anim->setTrigger("throw");
     co_await eng::Wait(kThrowTime);
-    if (anim) anim->setTrigger("unthrow");
+    anim->setTrigger("unthrow");
     speed = kAngrySpeed;
 }

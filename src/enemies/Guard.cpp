@@ -5,7 +5,10 @@
 #include "engine/runtime/Engine.h"
 
 void Guard::Fields(eng::FieldList<Guard>& f) {
-    f.field("leftPos", &Guard::leftPos).field("rightPos", &Guard::rightPos).field("baton", &Guard::baton);
+    f.needs<eng::Animator>()
+        .field("leftPos", &Guard::leftPos)
+        .field("rightPos", &Guard::rightPos)
+        .field("baton", &Guard::baton);
 }
 
 void Guard::Awake() {
@@ -25,7 +28,7 @@ void Guard::Update() {
     // It throws only to the left, where it faces at scale +1.
     if (playerFound && transform().localScale().exactlyEquals({1, 1, 1}) && !isCreated) {
         if (!baton.empty()) eng::instantiate(baton, transform().position(), 0);
-        if (anim_) anim_->setTrigger("throw");
+        anim_->setTrigger("throw");
         speed = 0;
         startSequence("SpeedUp", SpeedUp());
         isCreated = true;

@@ -7,7 +7,9 @@
 #include "engine/runtime/Engine.h"
 
 void Hedgehog::Fields(eng::FieldList<Hedgehog>& f) {
-    f.field("target", &Hedgehog::target,
+    f.needs<eng::Animator>()
+        .needs<eng::BoxCollider2D>()
+        .field("target", &Hedgehog::target,
             [](const std::vector<eng::Vec3>& t) -> std::string {
                 if (t.size() > static_cast<size_t>(kRestWaypoint)) return "";
                 return "needs at least " + std::to_string(kRestWaypoint + 1) + " waypoints (it rests at waypoint " +
@@ -31,7 +33,7 @@ void Hedgehog::Update() {
     core::waypointStep(transform(), target, current, speed);
 
     if (atRest()) {
-        if (anim_) anim_->setBool("rolling", false);
+        anim_->setBool("rolling", false);
         speed = 0;
         if (canRoll) {
             startSequence("RollLeft", RollLeft());
@@ -39,7 +41,7 @@ void Hedgehog::Update() {
         }
     } else {
         canRoll = true;
-        if (anim_) anim_->setBool("rolling", true);
+        anim_->setBool("rolling", true);
     }
 
     auto* box = gameObject()->getComponent<eng::BoxCollider2D>();
@@ -47,10 +49,10 @@ void Hedgehog::Update() {
         speed = 0;
         if (rolCol) eng::destroy(rolCol.get());
         // Stays off as the defeat left it, even when it fell in a frame at rest.
-        if (box) box->setEnabled(false);
+        box->setEnabled(false);
     } else {
         const bool rolling = speed != 0;
-        if (box) box->setEnabled(!rolling);
+        box->setEnabled(!rolling);
         if (rolCol) rolCol->setActive(rolling);
     }
 }

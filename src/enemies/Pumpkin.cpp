@@ -3,6 +3,8 @@
 #include "core/Enemies.h"
 #include "engine/physics/Physics.h"
 
+void Pumpkin::Fields(eng::FieldList<Pumpkin>& f) { f.needs<eng::Animator>(); }
+
 void Pumpkin::Awake() {
     anim_ = gameObject()->getComponent<eng::Animator>();
     canStart = false;
@@ -30,7 +32,7 @@ void Pumpkin::Update() {
 
     if (core::inEnemyDeath(anim_.get())) speed = 0;
     else speed = playerFound ? kFastSpeed : kSlowSpeed;
-    if (anim_) anim_->setBool("rolling", playerFound);
+    anim_->setBool("rolling", playerFound);
 }
 
 eng::Sequence Pumpkin::Swap(bool goUp) {

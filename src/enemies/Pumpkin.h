@@ -3,6 +3,7 @@
 // the left for good, faster while the hero is close.
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Registry.h"
 
 class Pumpkin : public eng::Behaviour {
 public:
@@ -17,6 +18,8 @@ public:
     float speed = kSlowSpeed;
     bool canSwap = true;
     bool canStart = false;
+
+    static void Fields(eng::FieldList<Pumpkin>& f);
 
     void Awake() override;
     void Update() override;

@@ -3,7 +3,7 @@
 #include "core/Enemies.h"
 
 void Squirrel::Fields(eng::FieldList<Squirrel>& f) {
-    f.field("target", &Squirrel::target).field("speed", &Squirrel::speed);
+    f.needs<eng::Animator>().field("target", &Squirrel::target).field("speed", &Squirrel::speed);
 }
 
 void Squirrel::Awake() { anim_ = gameObject()->getComponent<eng::Animator>(); }

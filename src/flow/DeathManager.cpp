@@ -79,7 +79,9 @@ eng::Sequence DeathManager::Restart() {
     co_await eng::Wait(kRestartDelay);
     std::optional<GameData> saved = SaveData::LoadGame();
     const int lives = saved ? saved->lifeCount : Controller2D::lifeCount;
-    eng::loadScene(lives >= 1 ? eng::activeSceneName() : "GameOver");
+    // Again from where the level came from, a file from any folder too.
+    if (lives >= 1) eng::reloadScene();
+    else eng::loadScene("GameOver");
 }
 
 void DeathManager::clearStep() {

@@ -9,26 +9,26 @@ constexpr float kBounceForce = 100;
 }  // namespace
 
 void GameOver::Fields(eng::FieldList<GameOver>& f) {
-    f.field("bounceClip", &GameOver::bounceClip).field("watchVideo", &GameOver::watchVideo);
+    f.needs<eng::Rigidbody2D>().field("bounceClip", &GameOver::bounceClip).field("watchVideo", &GameOver::watchVideo);
 }
 
 void GameOver::Awake() {
     canJump = true;
     rb = gameObject()->getComponent<eng::Rigidbody2D>();
-    if (rb) rb->setConstraints(eng::Constraints::FreezeAll);
+    rb->setConstraints(eng::Constraints::FreezeAll);
     startSequence("Delay", Delay());
     core::setShown(watchVideo.get(), false);
 }
 
 eng::Sequence GameOver::Delay() {
     co_await eng::Wait(kHangSeconds);
-    if (rb) rb->setConstraints(eng::Constraints::None);
+    rb->setConstraints(eng::Constraints::None);
 }
 
 void GameOver::OnCollisionEnter(const eng::Collision& collision) {
     if (!canJump || !collision.gameObject || !collision.gameObject->compareTag("Ground")) return;
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(bounceClip);
-    if (rb) rb->addForce({0, kBounceForce});
+    rb->addForce({0, kBounceForce});
     core::setShown(watchVideo.get(), true);
     canJump = false;
 }

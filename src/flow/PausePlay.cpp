@@ -3,6 +3,7 @@
 #include "core/ObjectSwitches.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "flow/Exit.h"
@@ -24,11 +25,16 @@ void PausePlay::Pause() { paused = true; }
 void PausePlay::Resume() { paused = false; }
 void PausePlay::MainMenu() { eng::loadScene("MainScreen"); }
 
+bool PausePlay::pausable() const { return !Exit::levelCleared && !heroes::anyHeroDead() && !paused; }
+
 void PausePlay::Update() {
+    // Away from the game (another window, the phone's home button) is as the
+    // pause button: the panel is there on return.
+    if (eng::Input::focusLost() && pausable()) Pause();
     core::setShown(pauseScreen.get(), paused);
     // Every frame, so no other time scale survives in a level.
     eng::Time::setTimeScale(paused ? 0.0f : 1.0f);
     eng::audio::setPaused(paused);
     if (auto* button = gameObject()->getComponent<eng::Button>())
-        button->interactable = !Exit::levelCleared && !heroes::anyHeroDead() && !paused;
+        button->interactable = pausable();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pause button of a level and its panel. While paused, game time and
-// every sound stand still.
+// every sound stand still. The game pauses too when its window loses the
+// focus or the app goes to the background.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Registry.h"
 
@@ -19,4 +20,8 @@ public:
     void Resume();
     // The title screen sets time and sound going again.
     void MainMenu();
+
+private:
+    // What the pause button accepts presses for: playing, and not paused.
+    bool pausable() const;
 };

@@ -36,7 +36,9 @@ std::string keepAside(const std::string& file) {
         std::error_code ec;
         if (fs::exists(fs::symlink_status(aside, ec))) continue;
         fs::rename(file, aside, ec);
-        return ec ? "" : aside;
+        if (ec) return "";
+        eng::dataFolderChanged();
+        return aside;
     }
     return "";
 }

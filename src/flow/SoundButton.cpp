@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 
 void SoundButton::Fields(eng::FieldList<SoundButton>& f) {
-    f.field("soundOnSprite", &SoundButton::soundOnSprite)
+    f.needs<eng::Image>()
+        .needs<eng::Button>()
+        .field("soundOnSprite", &SoundButton::soundOnSprite)
         .field("soundOffSprite", &SoundButton::soundOffSprite)
         .field("soundOnPressed", &SoundButton::soundOnPressed)
         .field("soundOffPressed", &SoundButton::soundOffPressed)
@@ -16,13 +18,12 @@ void SoundButton::Update() {
     const float volume = eng::audio::listenerVolume();
     const bool off = volume == 0.0f;
     if (!off && volume != 1.0f) return;  // a volume set elsewhere: leave the look
-    if (auto* image = gameObject()->getComponent<eng::Image>()) image->sprite = off ? soundOffSprite : soundOnSprite;
-    if (auto* button = gameObject()->getComponent<eng::Button>()) button->pressedSprite = off ? soundOffPressed : soundOnPressed;
+    gameObject()->getComponent<eng::Image>()->sprite = off ? soundOffSprite : soundOnSprite;
+    gameObject()->getComponent<eng::Button>()->pressedSprite = off ? soundOffPressed : soundOnPressed;
 }
 
 void SoundButton::Sound() {
     auto* image = gameObject()->getComponent<eng::Image>();
-    if (!image) return;
     if (image->sprite == soundOffSprite) eng::audio::setListenerVolume(1);
     else if (image->sprite == soundOnSprite) eng::audio::setListenerVolume(0);
 }

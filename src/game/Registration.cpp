@@ -10,6 +10,7 @@
 #include "controls/SpinButton.h"
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
+#include "controls/TouchOverlay.h"
 #include "enemies/Baton.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
@@ -40,11 +41,15 @@
 #include "game/ClassValues.h"
 #include "heroes/BunnyMask.h"
 #include "heroes/Controller2D.h"
+#include "heroes/FlyButton.h"
 #include "heroes/Lopkin.h"
+#include "heroes/Mewsel.h"
 #include "heroes/PlayerManager.h"
 #include "heroes/PowerBar.h"
+#include "heroes/Quadle.h"
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
+#include "heroes/Whirlan.h"
 #include "level/Carrot.h"
 #include "level/Heart.h"
 #include "services/Adverts.h"
@@ -58,11 +63,15 @@ void registerGame(eng::Registry& r) {
 
     r.add<BunnyMask>("BunnyMask");
     r.add<Controller2D>("Controller2D");
+    r.add<FlyButton>("FlyButton");
     r.add<Lopkin>("Lopkin");
+    r.add<Mewsel>("Mewsel");
     r.add<PlayerManager>("PlayerManager");
     r.add<PowerBar>("PowerBar");
+    r.add<Quadle>("Quadle");
     r.add<Tornado>("Tornado");
     r.add<TransformBall>("TransformBall");
+    r.add<Whirlan>("Whirlan");
 
     flow::registerSave(r);
     r.add<DeathManager>("DeathManager");
@@ -87,6 +96,7 @@ void registerGame(eng::Registry& r) {
     r.add<SpinButton>("SpinButton");
     r.add<SprintButton>("SprintButton");
     r.add<TornadoButton>("TornadoButton");
+    r.add<TouchOverlay>("TouchOverlay");
 
     r.add<Carrot>("Carrot");
     r.add<Heart>("Heart");

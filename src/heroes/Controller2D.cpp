@@ -62,10 +62,6 @@ float Controller2D::boxBottom() const { return collider->bounds().min.y; }
 
 void Controller2D::Move(Vec3 velocity, bool standingOnPlatform) {
     if (velocity.x != 0) collisions.faceDir = velocity.x > 0 ? 1 : -1;
-    if (!collider) {
-        transform().translate(velocity);
-        return;
-    }
     UpdateRaycastOrigins();
     collisions.Reset();
     collisions.velocityOld = velocity;

@@ -173,7 +173,6 @@ void HeroMotor::applyGravity(float speed, float dt) {
 // --- after the move ----------------------------------------------------------------
 
 void HeroMotor::animate() {
-    if (!anim) return;
     const CollisionInfo& collisions = controller->collisions;
     if (profile_.leans) {
         if (input.x == 0) {
@@ -259,7 +258,6 @@ void HeroMotor::slide(float dt) {
 }
 
 void HeroMotor::shapeCollider(const ColliderShape2D& shape) {
-    if (!box_) return;
     if (box_->size() != shape.size) box_->setSize(shape.size);
     if (box_->offset() != shape.offset) box_->setOffset(shape.offset);
 }
@@ -303,16 +301,16 @@ void HeroMotor::launchTornado() {
 }
 
 eng::Sequence HeroMotor::TornadoDelay() {
-    if (anim) anim->setBool("whirling", true);
+    anim->setBool("whirling", true);
     co_await eng::Wait(kWhirlTime);
-    if (anim) anim->setBool("whirling", false);
+    anim->setBool("whirling", false);
     co_await eng::Wait(kTornadoCooldown);
     state_.tornadoCreated = false;
 }
 
 // --- contacts ----------------------------------------------------------------------
 
-float HeroMotor::boxBottom() const { return box_ ? box_->bounds().min.y : hero_.transform().position().y; }
+float HeroMotor::boxBottom() const { return box_->bounds().min.y; }
 
 float HeroMotor::topOf(const eng::Collision& collision) {
     if (auto* box = collision.gameObject->getComponent<eng::BoxCollider2D>()) return box->bounds().max.y;
@@ -325,7 +323,7 @@ void HeroMotor::makeTrigger(eng::GameObject& other) {
 
 void HeroMotor::die() {
     state_.isDead = true;
-    if (anim) anim->setTrigger("death");
+    anim->setTrigger("death");
 }
 
 void HeroMotor::killEnemy(eng::GameObject& enemy) {

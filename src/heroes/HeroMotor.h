@@ -89,7 +89,10 @@ public:
     // the motor as `member`.
     template <class Hero>
     static void Fields(eng::FieldList<Hero>& f, HeroMotor Hero::*member) {
-        f.field("accelerationTimeAirborne", member, &HeroMotor::accelerationTimeAirborne)
+        f.template needs<eng::BoxCollider2D>()
+            .template needs<eng::Animator>()
+            .template needs<Controller2D>()
+            .field("accelerationTimeAirborne", member, &HeroMotor::accelerationTimeAirborne)
             .field("accelerationTimeGrounded", member, &HeroMotor::accelerationTimeGrounded)
             .field("tornado", member, &HeroMotor::tornado);
     }

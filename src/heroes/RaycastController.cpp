@@ -8,7 +8,6 @@ void RaycastController::Awake() {
 }
 
 eng::Bounds RaycastController::skinnedBounds() const {
-    if (!collider) return {};
     return collider->bounds().expanded(-kSkinWidth);
 }
 

@@ -34,7 +34,8 @@ public:
 
     template <class T>
     static void baseFields(eng::FieldList<T>& f) {
-        f.template field<eng::LayerMask>("collisionMask", &RaycastController::collisionMask)
+        f.template needs<eng::BoxCollider2D>()
+            .template field<eng::LayerMask>("collisionMask", &RaycastController::collisionMask)
             .template field<eng::LayerMask>("enemyLayer", &RaycastController::enemyLayer)
             .template field<int>("horizontalRayCount", &RaycastController::horizontalRayCount)
             .template field<int>("verticalRayCount", &RaycastController::verticalRayCount);

@@ -8,27 +8,29 @@
 #include "engine/render/SpriteRenderer.h"
 #include "heroes/Controller2D.h"
 
-void Heart::Fields(eng::FieldList<Heart>& f) { f.field("lifeUp", &Heart::lifeUp); }
+void Heart::Fields(eng::FieldList<Heart>& f) {
+    f.needs<eng::Rigidbody2D>().needs<eng::BoxCollider2D>().field("lifeUp", &Heart::lifeUp);
+}
 
 void Heart::Awake() {
-    if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
+    gameObject()->getComponent<eng::BoxCollider2D>()->setEnabled(false);
     canFly = true;
     rb = gameObject()->getComponent<eng::Rigidbody2D>();
-    if (rb) rb->setGravityScale(kGravity);
+    rb->setGravityScale(kGravity);
     ySpeed = 0;
     startSequence("Enable", Enable());
 }
 
 eng::Sequence Heart::Enable() {
     co_await eng::Wait(kUntouchable);
-    if (auto* box = gameObject()->getComponent<eng::BoxCollider2D>()) box->setEnabled(true);
+    gameObject()->getComponent<eng::BoxCollider2D>()->setEnabled(true);
 }
 
 void Heart::Update() {
     // Only the hop moves it: whatever pushed it sideways is undone. Between
     // hops it falls under its own kGravity back onto its feet; holding it
     // still there instead would let every hop lift it higher, out of reach.
-    if (rb) rb->setVelocity({0, ySpeed != 0 ? ySpeed : std::min(rb->velocity().y, 0.0f)});
+    rb->setVelocity({0, ySpeed != 0 ? ySpeed : std::min(rb->velocity().y, 0.0f)});
     if (canFly) {
         startSequence("CanFly", CanFly());
         canFly = false;
@@ -46,10 +48,10 @@ eng::Sequence Heart::CanFly() {
 void Heart::OnTriggerEnter(eng::Collider2D& other) {
     if (!other.gameObject()->compareTag("Player")) return;
     auto* box = gameObject()->getComponent<eng::BoxCollider2D>();
-    if (box && !box->enabled()) return;
+    if (!box->enabled()) return;
 
     if (auto* sprite = gameObject()->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
-    if (box) box->setEnabled(false);
+    box->setEnabled(false);
     core::addClamped(Controller2D::lifeCount, 1);
     if (auto* audio = gameObject()->getComponent<eng::AudioSource>()) audio->playOneShot(lifeUp);
 }

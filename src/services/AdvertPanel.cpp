@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Shortcut.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -69,6 +70,7 @@ void AdvertPanel::show(eng::Scene& scene, const Look& look, std::function<void()
     eng::GameObject* close = element(scene, "AdvertClose", root, {{1, 1}, {1, 1}, {-110, -110}, {120, 120}});
     fill(close, kCloseFace);
     close->addComponent<eng::Button>()->onClick = std::move(onClose);
+    close->addComponent<eng::Shortcut>()->keys = {"Escape", "PadB"};  // closes it early, as the X does
     label(scene, "AdvertCloseMark", close, whole, "X", 64, kCloseMark, true);
 
     scene.activate(root);

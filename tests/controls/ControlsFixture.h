@@ -14,6 +14,7 @@
 #include "controls/TornadoButton.h"
 #include "engine/io/Preferences.h"
 #include "engine/loader/SceneLoader.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefabs.h"
 #include "flow/Exit.h"
@@ -80,11 +81,13 @@ protected:
     std::string sprite(const std::string& name) { return on<eng::Image>(name)->sprite.name; }
     eng::Vec2 anchored(const std::string& name) { return on<eng::RectTransform>(name)->anchoredPosition; }
 
-    // The hero in play: tagged "Player", with its collision controller.
+    // The hero in play: tagged "Player", with its collision controller (and
+    // the box the controller casts its rays from).
     Controller2D* player(bool grounded, float facing = 1, const std::string& name = "Lopkin") {
         auto* g = scene().createObject(name);
         g->setTag("Player");
         g->transform().setLocalScale({facing, 1, 1});
+        g->addComponent<eng::BoxCollider2D>();
         auto* c = g->addComponent<Controller2D>();
         c->collisions.below = grounded;
         scene().activate(g);

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/io/Files.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "tests/controls/SettingsFixture.h"
 
 namespace {
@@ -55,6 +57,14 @@ protected:
         for (auto& c : scene().findAny(control)->components())
             if (c->typeName() == "FlyButton") return true;
         return false;
+    }
+
+    // Canvas units, the object's own scale and its parents' in.
+    eng::Bounds rectOf(const std::string& name) {
+        eng::UiNode n;
+        eng::GameObject* g = scene().findAny(name);
+        EXPECT_TRUE(g && eng::UiLayout::place(*g, eng::viewport(), n)) << name;
+        return n.rect;
     }
 
     std::map<std::string, eng::Vec2> centres() {
@@ -138,6 +148,44 @@ TEST_F(LayoutAgreement, AControlDraggedIntoALetterboxBarStopsAtThePicturesEdge) 
     dragTo("LeftArrow", {10, 1200});  // below the window, too
     EXPECT_NEAR(centreOf("LeftArrow").x, 250, 0.01f);
     EXPECT_NEAR(centreOf("LeftArrow").y, 1000, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+// The size saved on the settings screen: every control of a level drawn at
+// it, the joystick and the fixed up arrow too, and a finger that lands in
+// the grown part of a button presses it.
+TEST_F(LayoutAgreement, TheSavedSizeSizesEveryControlOfALevelAndItsHitArea) {
+    useScreen(kScreens[1]);
+    open();
+    buttonPrefs().sizeSlider->setValue(1.5f);
+    tap("SaveButton");
+    ASSERT_FLOAT_EQ(eng::Preferences::getFloat("controlSize"), 1.5f);
+    std::map<std::string, float> widths;
+    for (const char* c : kControls)
+        if (pageOf(c) == 1) widths[c] = rectOf(c).size().x;
+
+    openLevel();
+    for (const char* c : {"JumpButton", "SprintButton", "LeftArrow", "RightArrow", "DownArrow", "UpArrow", "Joystick"})
+        EXPECT_FLOAT_EQ(scene().findAny(c)->transform().localScale().x, 1.5f) << c;
+    for (auto& [c, w] : widths) {
+        if (!placesItself(c)) continue;
+        EXPECT_NEAR(rectOf(c).size().x, w, 0.01f) << c;
+    }
+
+    // Beside the drawn size of 1, inside the grown one.
+    eng::GameObject* jump = scene().findAny("JumpButton");
+    const eng::Bounds grown = rectOf("JumpButton");
+    const float pad = jump->getComponent<eng::Image>()->hitPadding;
+    const float beside = grown.size().x / 1.5f * 0.5f + pad * 2;
+    ASSERT_LT(beside, grown.size().x * 0.5f);
+    eng::Vec2 point{grown.center().x - beside, grown.center().y};
+    eng::UiNode node;
+    ASSERT_TRUE(eng::UiLayout::place(*jump, eng::viewport(), node));
+    const eng::Vec2 screen = eng::UiLayout::canvasToScreen(*node.canvas, eng::viewport(), point);
+    EXPECT_EQ(eng::UiEventSystem::controlAt(scene(), screen), jump);
 }
 
 }  // namespace

@@ -59,6 +59,13 @@ TEST_F(SettingsTest, WhatCountsAsAnUnsavedChange) {
          },
          true},
         {"turning the pages", [](SettingsTest& t) { t.tap("PageButtonRight"); t.tap("PageButtonRight"); }, true},
+        {"the size slider moved", [](SettingsTest& t) { t.buttonPrefs().sizeSlider->setValue(1.3f); }, false},
+        {"the size slider moved and back",
+         [](SettingsTest& t) {
+             t.buttonPrefs().sizeSlider->setValue(1.3f);
+             t.buttonPrefs().sizeSlider->setValue(1);
+         },
+         true},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +140,7 @@ TEST_F(SettingsTest, SaveWritesEveryKeyAndShowsTheMessageForASecond) {
     }
     EXPECT_FLOAT_EQ(eng::Preferences::getFloat("sliderValue"), 0.8f);
     EXPECT_EQ(eng::Preferences::getInt("controllerNo"), 1);
+    EXPECT_FLOAT_EQ(eng::Preferences::getFloat("controlSize"), 1);  // the game's own key
 
     EXPECT_TRUE(shown("SavedText"));
     seconds(0.9f);
@@ -155,13 +163,30 @@ TEST_F(SettingsTest, ResetPutsBackTheDefaultsButWritesNothing) {
     dragTo("LeftArrow", centreOf("Hint"));
     tap("ControllerRight");
     buttonPrefs().slider->setValue(1);
+    buttonPrefs().sizeSlider->setValue(1.4f);
     tap("SaveButton");
     tap("ResetButton");
     EXPECT_EQ(anchored("LeftArrow"), (eng::Vec2{-47.5f, -39.4f}));
     EXPECT_FLOAT_EQ(buttonPrefs().slider->value, 0.6f);
+    EXPECT_FLOAT_EQ(buttonPrefs().sizeSlider->value, 1);
+    EXPECT_FLOAT_EQ(eng::Preferences::getFloat("controlSize"), 1.4f);
     EXPECT_EQ(buttonPrefs().controllerNo, 0);
     EXPECT_NE(eng::Preferences::getFloat("leftDirPosX"), -47.5f);
     EXPECT_EQ(eng::Preferences::getInt("controllerNo"), 1);
+}
+
+TEST_F(SettingsTest, SizeFollowsItsSliderAndTheKeysMoveIt) {
+    open();
+    EXPECT_EQ(text("SizeText"), "100%");
+    // Back, the opacity slider, the size slider; then two steps up.
+    for (eng::Key k : {eng::Key::Down, eng::Key::Down, eng::Key::Down, eng::Key::Right, eng::Key::Right}) pressKey(k);
+    EXPECT_FLOAT_EQ(buttonPrefs().sizeSlider->value, 1.1f);
+    EXPECT_EQ(text("SizeText"), "110%");
+    for (const char* c : kControls) EXPECT_FLOAT_EQ(scene().findAny(c)->transform().localScale().x, 1.1f) << c;
+    EXPECT_FLOAT_EQ(scene().find("UpArrow")->transform().localScale().x, 1.1f);
+    pressKey(eng::Key::Escape);  // a change: the warning
+    EXPECT_TRUE(shown("Warning"));
+    EXPECT_EQ(eng::activeSceneName(), "Settings");
 }
 
 TEST_F(SettingsTest, OpacityFollowsTheSlider) {

@@ -163,10 +163,12 @@ TEST(InputScript, EventsInTimeOrderWithCommentsAndBlankLines) {
         "1.5 release Right   # stop\r\n"
         "2 touch Jump Button down\n"
         "2.25 touch Jump Button up\n"
-        "3 joystick -1 0.5\n",
+        "3 joystick -1 0.5\n"
+        "4 tap PadStart\n"
+        "5 app focus-lost\n",
         "walk.txt");
     const auto& e = s.events();
-    ASSERT_EQ(e.size(), 6u);
+    ASSERT_EQ(e.size(), 8u);
     EXPECT_EQ(e[0].verb, eng::ScriptEvent::Verb::Press);  // same time: file order
     EXPECT_EQ(e[0].key, eng::Key::Right);
     EXPECT_EQ(e[1].verb, eng::ScriptEvent::Verb::Tap);
@@ -179,6 +181,9 @@ TEST(InputScript, EventsInTimeOrderWithCommentsAndBlankLines) {
     EXPECT_EQ(e[5].verb, eng::ScriptEvent::Verb::Joystick);
     EXPECT_FLOAT_EQ(e[5].x, -1);
     EXPECT_FLOAT_EQ(e[5].y, 0.5f);
+    EXPECT_EQ(e[6].key, eng::Key::PadStart);
+    EXPECT_EQ(e[7].verb, eng::ScriptEvent::Verb::App);
+    EXPECT_EQ(e[7].app, "focus-lost");
 }
 
 TEST(InputScript, MalformedLinesAreNamedByFileAndLine) {
@@ -197,6 +202,8 @@ TEST(InputScript, MalformedLinesAreNamedByFileAndLine) {
         {"1 touch down", "walk.txt:1: touch needs an object name"},
         {"1 joystick 2 0", "walk.txt:1: joystick needs X and Y, each from -1 to 1"},
         {"1 joystick 0", "walk.txt:1: joystick needs X and Y"},
+        {"1 app sleep", "walk.txt:1: app needs \"focus-lost\" or \"background\""},
+        {"1 press PadZ", "walk.txt:1: unknown key \"PadZ\" (keys: Left, "},
         {"1 touch Jump up", "walk.txt:1: \"Jump\" is not touched"},
         {"1 touch Jump down\n2 touch Jump down", "walk.txt:2: \"Jump\" is touched already (line 1)"},
         {"1 press Left\n# back in time\n0.5 release Left", "walk.txt:3: the time 0.5 is before the time of line 1"},

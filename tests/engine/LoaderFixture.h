@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/AssetFiles.h"
+#include "engine/loader/AssetNames.h"
 #include "engine/loader/PrefabReader.h"
 #include "engine/loader/SceneLoader.h"
 #include "engine/render/SpriteRenderer.h"
@@ -82,6 +83,7 @@ protected:
                 .field("drawSize", &SpriteRenderer::drawSize);
         }
         eng::SceneLoader::loadLayers();
+        eng::setAssetNameChecks(false);  // the test data names sprites of its own
         eng::prefabs().clear();
         eng::prefabs().setReader(eng::PrefabReader::fromFolder({data("prefabs/"), eng::FileOrigin::Disk}));
     }

@@ -81,10 +81,78 @@ TEST_F(LoaderPrefab, BrokenTemplatesNameTheFileAndTheField) {
     }
 }
 
+// Values that no field can hold, or that would lead a reader elsewhere.
+TEST_F(LoaderPrefab, FieldValuesOutOfRangeAreNamedErrors) {
+    std::string outline;
+    for (int i = 0; i < 100; ++i) outline += (i ? ", [" : "[") + std::to_string(i % 7) + ", " + std::to_string(i) + "]";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "LoaderProbe", "speed": 1e39})", "LoaderProbe.speed: expects float within a float's range"},
+        {R"({"type": "LoaderProbe", "count": 10000000000})", "LoaderProbe.count: expects int, a whole number of 32 bits"},
+        {R"({"type": "LoaderProbe", "icon": "../../etc/passwd"})", "LoaderProbe.icon: expects sprite by its name, not a path"},
+        {R"({"type": "SpriteRenderer", "sortingLayer": "Fore"})", "SpriteRenderer.sortingLayer: unknown sorting layer \"Fore\""},
+        {R"({"type": "PolygonCollider2D", "points": [)" + outline + "]}", "at most 64 points, got 100"},
+    };
+    for (auto& [component, said] : cases) {
+        std::string text = R"({"objects": [{"name": "Bad", "components": [)" + component + "]}]}";
+        std::string message = loadError([&] {
+            eng::SceneDesc desc = eng::SceneReader::parse(text, "scenes/Bad.json");
+            eng::buildObjects(scene(), desc.objects, nullptr, {"scenes/Bad.json"});
+        });
+        EXPECT_THAT(message, AllOf(HasSubstr("scenes/Bad.json: object \"Bad\""), HasSubstr(said))) << component;
+    }
+    std::string far = loadError([] {
+        eng::SceneReader::parse(R"({"objects": [{"name": "Far", "position": [1e39, 0]}]})", "scenes/Far.json");
+    });
+    EXPECT_THAT(far, HasSubstr("\"position\" expects a number within a float's range"));
+}
+
 TEST_F(LoaderPrefab, InstantiatingABrokenTemplateMakesNothing) {
     size_t before = scene().objects().size();
     EXPECT_EQ(eng::instantiate({"WrongField"}, {}), nullptr);
     EXPECT_EQ(scene().objects().size(), before);
+}
+
+// The components a class cannot work without are checked as level data
+// makes its object: the error names the file, the object, the class and
+// what it lacks, and nothing half made stays behind.
+TEST_F(LoaderPrefab, AnObjectWithoutAComponentItsClassNeedsIsANamedError) {
+    struct Case {
+        const char* cls;
+        std::vector<std::string> has;
+        const char* lacks;
+    };
+    const Case cases[] = {{"Crab1", {"Rigidbody2D", "BoxCollider2D"}, "an Animator"},
+                          {"Crab1", {"Animator", "BoxCollider2D"}, "a Rigidbody2D"},
+                          {"Heart", {"BoxCollider2D"}, "a Rigidbody2D"},
+                          {"JumpButton", {}, "an Image"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " without " + c.lacks);
+        eng::ObjectDesc broken;
+        broken.name = "Broken";
+        for (const std::string& t : c.has) broken.components.push_back({t, nlohmann::json::object()});
+        broken.components.push_back({c.cls, nlohmann::json::object()});
+        eng::ObjectDesc holder;  // the broken object sits inside a fine one
+        holder.name = "Holder";
+        holder.children.push_back(broken);
+        const size_t before = scene().objects().size();
+        try {
+            eng::buildObjects(scene(), {holder}, nullptr, {"prefabs/Broken.json"});
+            ADD_FAILURE() << "no error";
+        } catch (const eng::LoadError& e) {
+            EXPECT_THAT(e.what(), AllOf(HasSubstr("prefabs/Broken.json"), HasSubstr("\"Holder/Broken\""),
+                                        HasSubstr(std::string(c.cls) + " needs " + c.lacks + " on its object")));
+        }
+        EXPECT_EQ(scene().objects().size(), before);
+
+        eng::prefabs().add("Broken", holder, "prefabs/Broken.json");
+        EXPECT_EQ(eng::instantiate({"Broken"}, {}), nullptr);
+        EXPECT_EQ(scene().objects().size(), before);
+    }
+
+    eng::ObjectDesc whole;
+    whole.name = "Crab";
+    for (const char* t : {"Rigidbody2D", "Animator", "BoxCollider2D", "Crab1"}) whole.components.push_back({t, nlohmann::json::object()});
+    EXPECT_EQ(eng::buildObjects(scene(), {whole}, nullptr, {"prefabs/Crab.json"}).size(), 1u);
 }
 
 TEST_F(LoaderPrefab, ScreenSceneReferencesAcrossTopObjects) {

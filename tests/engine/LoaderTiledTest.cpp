@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "engine/loader/TiledReader.h"
+#include "engine/scene/Registry.h"
 #include "tests/engine/LoaderFixture.h"
 
 namespace {
@@ -74,6 +76,14 @@ TEST_F(LoaderTiled, TileShapesBecomeTaggedCollidersWithRunsMerged) {
     EXPECT_EQ(map["tiles"][3 * 8 + 0], "ground");
     EXPECT_EQ(map["tiles"][0], "");
     EXPECT_EQ(map["origin"], json::array({0, 6}));
+    // The reader fills in a Tilemap: every field it writes is one the
+    // Tilemap registers, and it writes them all.
+    const eng::TypeInfo* tilemap = eng::registry().find("Tilemap");
+    ASSERT_NE(tilemap, nullptr);
+    std::set<std::string> registered, written;
+    for (auto& f : tilemap->fields) registered.insert(f.name);
+    for (auto& [name, value] : map.items()) written.insert(name);
+    EXPECT_EQ(written, registered);
 
     // 4 x 3 ground tiles: one box.
     const eng::ObjectDesc& solid = named(ground.children, "Ground");

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -96,6 +98,7 @@ TEST(Preferences, WritesLeaveNoTemporaryFiles) {
 }
 
 TEST(Preferences, ADamagedFileIsKeptAsideAndReadsEmpty) {
+    const std::string deep = "{\"defaultNo\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const char* cases[] = {
         "",                           // empty, as after a crash on a careless file system
         "{\"defaultNo\": 1,",         // cut short
@@ -104,6 +107,7 @@ TEST(Preferences, ADamagedFileIsKeptAsideAndReadsEmpty) {
         "{\"defaultNo\": \"one\"}",   // a value that is not a number
         "{\"defaultNo\": 99999999999}",  // does not fit a whole number
         "{\"sliderValue\": 1e999}",   // does not fit a float
+        deep.c_str(),                 // nested deeper than any file of the game
     };
     for (const char* bytes : cases) {
         SCOPED_TRACE(bytes);
@@ -134,6 +138,23 @@ TEST(Preferences, ADamagedFileIsKeptAsideAndReadsEmpty) {
     }
 }
 
+// Where the data folder lives in a browser's storage, the platform persists
+// it when it hears of a change: the move of a damaged file is one, even
+// before anything new is written.
+TEST(Preferences, KeepingADamagedFileAsideIsAnnouncedAfterTheMove) {
+    test::ScratchDir dir;
+    writeRaw(Preferences::filePath(), "{\"defaultNo\": 1,");
+    std::vector<std::set<std::string>> heard;
+    eng::setDataFolderListener([&] { heard.push_back(dir.list()); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Preferences::getInt("defaultNo"), 0);
+    testing::internal::GetCapturedStderr();
+    eng::setDataFolderListener(nullptr);
+    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard[0].size(), 1u);
+    EXPECT_TRUE(heard[0].begin()->starts_with("preferences.json.damaged-")) << *heard[0].begin();
+}
+
 TEST(Preferences, EachDataFolderHasItsOwnStore) {
     test::ScratchDir a;
     Preferences::setInt("adNo", 1);
@@ -153,6 +174,21 @@ TEST(DataFiles, AtomicWriteReplacesTheWholeFile) {
     ASSERT_TRUE(eng::writeFileAtomic(path, "short"));
     EXPECT_EQ(readBack(path), "short");
     EXPECT_EQ(dir.list(), std::set<std::string>{"save.vtq"});
+}
+
+TEST(DataFiles, TheListenerHearsOfEachWriteOnceItIsInPlace) {
+    test::ScratchDir dir(false);
+    const std::string path = dir.file("save.vtq");
+    std::vector<std::string> heard;
+    eng::setDataFolderListener([&] { heard.push_back(readBack(path)); });
+    ASSERT_TRUE(eng::writeFileAtomic(path, "one"));
+    ASSERT_TRUE(eng::writeFileAtomic(path, "two"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(eng::writeFileAtomic(dir.file("missing/folder/file"), "x"));  // nothing changed
+    testing::internal::GetCapturedStderr();
+    eng::setDataFolderListener(nullptr);
+    ASSERT_TRUE(eng::writeFileAtomic(path, "three"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"one", "two"}));
 }
 
 TEST(DataFiles, AFailedWriteLeavesNothingBehind) {
@@ -213,7 +249,13 @@ TEST(DataFiles, StaleTemporaryFilesAreRemovedAtStart) {
     for (const auto& f : files) ASSERT_TRUE(eng::writeFileAtomic(dir.file(f.name), "x"));
     std::filesystem::create_directory(dir.file("folder.tmp-" + dead + "-1"));
 
+    int heard = 0;  // a removal is a change a browser's storage must hear of; none is not
+    eng::setDataFolderListener([&] { ++heard; });
     EXPECT_EQ(eng::removeStaleTemporaries(eng::dataDir()), 2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(eng::removeStaleTemporaries(eng::dataDir()), 0);
+    EXPECT_EQ(heard, 1);
+    eng::setDataFolderListener(nullptr);
     for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(dir.file(f.name)), !f.removed) << f.name;
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.tmp-" + dead + "-1")));
 }

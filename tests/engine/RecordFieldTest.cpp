@@ -60,6 +60,28 @@ TEST_F(RecordField, LevelDataReachesTheRecord) {
     EXPECT_EQ(eng::fieldValue(*t, "spawn"), "Bag");
 }
 
+TEST_F(RecordField, AComponentFilledInCodeIsDescribedByItsRegisteredFields) {
+    Tuned made;
+    made.own = 3;
+    made.tuning.speed = 2.5f;
+    made.tuning.steps = {4, 5};
+    made.tuning.spawn.name = "Bag";
+    const eng::ComponentDesc d = eng::describe(made);
+    EXPECT_EQ(d.type, "Tuned");
+    EXPECT_FALSE(d.fields.contains("box"));  // references are set by key, not described
+
+    eng::ObjectDesc owner;
+    owner.name = "Owner";
+    owner.components.push_back(d);
+    auto roots = eng::buildObjects(scene(), {owner}, nullptr, {"made in code"});
+    auto* t = roots[0]->getComponent<Tuned>();
+    EXPECT_EQ(t->own, 3);
+    EXPECT_FLOAT_EQ(t->tuning.speed, 2.5f);
+    EXPECT_EQ(t->tuning.steps, (std::vector<int>{4, 5}));
+    EXPECT_EQ(t->tuning.spawn.name, "Bag");
+    EXPECT_EQ(eng::fieldValue(*t, "steps"), nlohmann::json::array({4, 5}));
+}
+
 TEST_F(RecordField, AWrongTypeNamesTheField) {
     Tuned* t = spawn<Tuned>();
     try {

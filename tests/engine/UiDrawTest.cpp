@@ -7,7 +7,10 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTextCache.h"
 #include "tests/engine/UiFixture.h"
@@ -114,6 +117,43 @@ TEST_F(UiDraw, TransparentDrawsNothingAndPressedButtonIsTinted) {
     down(1, {250, 50});
     draw();
     EXPECT_EQ(at(250, 50), 0x808080u);
+}
+
+TEST_F(UiDraw, AGroupFadesEverythingUnderItAndStillTakesTouches) {
+    auto* group = panel("Group", canvas_->gameObject(), kRed, kLeftHalf);
+    auto* child = control("Child", group, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {40, 40}});
+    child->getComponent<eng::Image>()->color = kGreen;
+    auto* fade = group->addComponent<eng::UiGroup>();
+    fade->alpha = 0.5f;
+    draw();
+    EXPECT_EQ(at(100, 100), 0x800000u);
+    EXPECT_EQ(at(20, 20) >> 8 & 0xFF, 0x80u);  // half green over half red
+    fade->alpha = 0;
+    draw();
+    EXPECT_EQ(at(100, 100), 0x000000u);
+    EXPECT_EQ(at(20, 20), 0x000000u);
+    down(1, {20, 20});
+    EXPECT_EQ(test::Recorder::log, (std::vector<std::string>{"Child.enter", "Child.down"}));
+}
+
+TEST_F(UiDraw, TheHighlightFramesTheControlTheKeysWouldPress) {
+    auto* b = panel("Button", canvas_->gameObject(), kBlue, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 40}});
+    b->addComponent<eng::Button>()->onClick = [] {};
+    draw();
+    EXPECT_EQ(at(160 + 30 + 12, 90), 0x000000u);
+    eng::input().beginFrame();
+    eng::input().setKey(eng::Key::Down, true);
+    frames(1);
+    eng::input().setKey(eng::Key::Down, false);
+    ASSERT_EQ(eng::uiNavigation().highlighted(), b);
+    draw();
+    EXPECT_EQ(at(160, 90), 0x0000FFu);            // the button itself
+    EXPECT_NE(at(160 + 30 + 12, 90), 0x000000u);  // a frame beside it
+    EXPECT_EQ(at(160 + 30 + 40, 90), 0x000000u);  // and nothing further out
+    eng::input().beginFrame();
+    down(1, {10, 10});  // a touch hides it
+    draw();
+    EXPECT_EQ(at(160 + 30 + 12, 90), 0x000000u);
 }
 
 TEST_F(UiDraw, LabelIsDrawnInItsRectangleAndItsPictureCached) {

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiEventSystem.h"
+#include "controls/TouchOverlay.h"
 #include "flow/Exit.h"
 #include "flow/IntroManager.h"
 #include "flow/PausePlay.h"
@@ -48,6 +49,7 @@ namespace test {
 inline void resetPlayState() {
     Exit::levelCleared = Exit::bossStage = Exit::keyStage = false;
     PausePlay::paused = false;
+    TouchOverlay::keysDrive = false;
     IntroManager::introNo = 0;
     for (auto& h : heroes::heroStates()) *h.state = HeroState{};
     Controller2D::keyNo = Controller2D::carrotCount = Controller2D::lifeCount = Controller2D::score = 0;

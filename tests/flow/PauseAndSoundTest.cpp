@@ -1,6 +1,7 @@
 // Pause freezes game time, sequences, bodies and sound and resuming brings
 // them back; the pause button rests while the screen closes; the music ends
 // at a death (with the death sound once) or a clear; the sound toggle.
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "flow/Entry.h"
 #include "flow/PausePlay.h"
@@ -104,6 +105,36 @@ TEST_F(Pause, ThePauseButtonRestsWhileTheScreenCloses) {
         ASSERT_TRUE(tap("PauseButton"));
         EXPECT_EQ(PausePlay::paused, c.pauses);
         EXPECT_EQ(eng::Time::timeScale(), c.pauses ? 0 : 1);
+    }
+}
+
+// Losing the focus is the pause button's press: it pauses when the button
+// would, and the panel is there when the player comes back.
+TEST_F(Pause, LosingTheFocusPausesAsThePauseButtonWould) {
+    struct Case {
+        const char* while_;
+        std::function<void()> set;
+        bool pauses;
+    } cases[] = {
+        {"playing", [] {}, true},
+        {"the level is cleared", [] { Exit::levelCleared = true; }, false},
+        {"the hero is dead", [] { Lopkin::state.isDead = true; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.while_);
+        test::resetPlayState();
+        engine.loadSceneNow("1-2");
+        frames(1);
+        c.set();
+        frames(1);
+        eng::input().beginFrame();
+        eng::input().noteFocusLost();
+        frames(1);
+        eng::input().beginFrame();
+        EXPECT_EQ(PausePlay::paused, c.pauses);
+        EXPECT_EQ(shown("PausePanel"), c.pauses);
+        run(1);  // and it stays so
+        EXPECT_EQ(PausePlay::paused, c.pauses);
     }
 }
 

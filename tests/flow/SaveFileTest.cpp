@@ -3,6 +3,7 @@
 #include <climits>
 #include <random>
 
+#include "engine/io/Files.h"
 #include "flow/SaveData.h"
 #include "flow/SaveFormat.h"
 #include "tests/flow/SaveFixture.h"
@@ -213,6 +214,21 @@ TEST_F(SaveFile, DamagedFilesReadAsNoRecordAndAreKeptAsideBeforeAFreshWrite) {
         EXPECT_EQ(test::valuesOf(*fresh), test::valuesOf(holder));
         std::filesystem::remove(aside[0]);
     }
+}
+
+// A browser's storage is persisted when the data folder says it changed:
+// the damaged file's move is announced by itself, so it is kept even if the
+// fresh write after it fails.
+TEST_F(SaveFile, KeepingADamagedFileAsideIsAnnouncedBeforeTheFreshWrite) {
+    SaveManager holder;
+    writeSaveFile("not a save file");
+    std::vector<std::pair<size_t, bool>> heard;  // other files, save file there
+    eng::setDataFolderListener([&] { heard.push_back({otherFiles().size(), std::filesystem::exists(file())}); });
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(SaveData::SaveGame(holder));
+    testing::internal::GetCapturedStderr();
+    eng::setDataFolderListener(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::pair<size_t, bool>>{{1, false}, {1, true}}));
 }
 
 TEST_F(SaveFile, TwoDamagedFilesInOneSecondAreBothKept) {

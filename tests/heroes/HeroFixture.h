@@ -56,6 +56,11 @@ inline void ResetClassValues() {
     JumpButton::canJump = true;
     SprintButton::sprint = false;
     TornadoButton::sendTornado = false;
+    SpinButton::spinning = false;
+    FlyButton::flying = false;
+    Quadle::canFly = Quadle::isFlying = false;
+    Quadle::flyDuration = 0;
+    Whirlan::spinDuration = 0;
     PausePlay::paused = false;
     Tornado::tornadoSpeed = 0;
     PlayerManager::joystick.reset();
@@ -178,6 +183,23 @@ protected:
         auto* box = g->getComponent<eng::BoxCollider2D>();
         g->transform().setPosition({feet.x - box->offset().x, feet.y - box->offset().y + box->size().y / 2});
     }
+
+    // --- the companions -------------------------------------------------------------
+    // Made from its template as the spawner makes it, named after its class,
+    // standing with its feet at `feet`; after one frame.
+    template <class Companion>
+    Companion* FromTemplate(const char* name, eng::Vec2 feet = {0, 0}) {
+        eng::GameObject* g = eng::instantiate({name}, {});
+        EXPECT_NE(g, nullptr) << "no template " << name;
+        if (!g) return nullptr;
+        g->setName(name);
+        PlaceFeet(g, feet);
+        Step();
+        return g->getComponent<Companion>();
+    }
+    Quadle* Duck(eng::Vec2 feet = {0, 0}) { return FromTemplate<Quadle>("Quadle", feet); }
+    Mewsel* Cat(eng::Vec2 feet = {0, 0}) { return FromTemplate<Mewsel>("Mewsel", feet); }
+    Whirlan* Devil(eng::Vec2 feet = {0, 0}) { return FromTemplate<Whirlan>("Whirlan", feet); }
 
     ProfiledHero* Hero(const HeroProfile& profile, eng::Vec2 feet = {0, 0}) {
         ProfiledHero::state = {};

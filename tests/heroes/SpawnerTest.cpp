@@ -227,4 +227,61 @@ TEST_F(Spawning, AWaterStartMarksOnlyTheClassOfTheHeroAlreadyThere) {
     }
 }
 
+// The level's own templates: each companion made from its save record, and
+// a switch from the rabbit that keeps the way he faced.
+TEST_F(Spawning, TheRealTemplatesMakeEachCompanionAndASwitchKeepsTheFacing) {
+    struct Case {
+        int companionNo;
+        const char* name;
+    };
+    const Case cases[] = {{1, "Quadle"}, {2, "Whirlan"}, {3, "Mewsel"}};
+    auto useRealTemplates = [](PlayerManager* pm) {
+        pm->lopkin = {"Lopkin"};
+        pm->quadle = {"Quadle"};
+        pm->whirlan = {"Whirlan"};
+        pm->mewsel = {"Mewsel"};
+    };
+    auto hasBehaviour = [](eng::GameObject* g, const std::string& type) {
+        for (auto& c : g->components())
+            if (c->typeName() == type) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewScene();
+        WriteSave(MakeRecord(1, c.companionNo));
+        PlayerManager* pm = Spawner({1, 2, 0}, /*reverse=*/true);
+        useRealTemplates(pm);
+        frames(2);
+        eng::GameObject* companion = Player();
+        ASSERT_NE(companion, nullptr);
+        EXPECT_EQ(companion->name(), c.name);
+        EXPECT_TRUE(hasBehaviour(companion, c.name));
+        EXPECT_TRUE(Same(companion->transform().localScale(), kLeft));
+        EXPECT_EQ(companion->getComponent<Controller2D>()->mewsel, c.companionNo == 3);
+
+        // Back to the rabbit and on to the companion again, facing right.
+        auto* holder = pm->gameObject()->getComponent<SaveManager>();
+        RequestSwitch(*holder, c.companionNo);
+        frames(1);
+        eng::GameObject* rabbit = Player();
+        ASSERT_NE(rabbit, nullptr);
+        EXPECT_EQ(rabbit->name(), "Lopkin");
+        EXPECT_TRUE(Same(rabbit->transform().localScale(), kLeft));
+        rabbit->transform().setLocalScale(kRight);
+        RequestSwitch(*holder, c.companionNo);
+        frames(1);
+        companion = Player();
+        ASSERT_NE(companion, nullptr);
+        EXPECT_EQ(companion->name(), c.name);
+        EXPECT_TRUE(Same(companion->transform().localScale(), kRight));
+        EXPECT_EQ(scene().findAllWithTag("Player").size(), 1u);
+        EXPECT_EQ(SavedRecord().transformNo, 1);
+    }
+    // Each companion's reserve starts full.
+    EXPECT_EQ(Quadle::flyDuration, 3);
+    EXPECT_TRUE(Quadle::canFly);
+    EXPECT_EQ(Whirlan::spinDuration, 3);
+}
+
 }  // namespace

@@ -124,3 +124,70 @@ TEST_F(Template, TraceNamesTheJoystickObject) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CompanionCase {
+    const char* name;
+    const char* animator;
+    HeroProfile profile;
+    bool mewsel;
+    std::vector<std::string> clips;  // the ability's sounds, as level data names them
+};
+
+class CompanionTemplate : public test::HeroTest, public ::testing::WithParamInterface<CompanionCase> {};
+
+TEST_P(CompanionTemplate, IsBuiltAsTheHeroInPlayWithItsOwnRow) {
+    const CompanionCase& c = GetParam();
+    eng::GameObject* g = eng::instantiate({c.name}, {});
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->tag(), "Player");
+    EXPECT_EQ(g->layer(), eng::layers::fromName("Player"));
+    auto* controller = g->getComponent<Controller2D>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->collisionMask, eng::layers::mask({"Ground", "Platform", "Wall"}));
+    EXPECT_EQ(controller->enemyLayer, eng::layers::mask({"Enemy", "Boss"}));
+    EXPECT_EQ(controller->killClip.name, "stomp");
+    EXPECT_EQ(controller->mewsel, c.mewsel);
+    auto* box = g->getComponent<eng::BoxCollider2D>();
+    EXPECT_EQ(box->size(), c.profile.standing.size);
+    EXPECT_EQ(box->offset(), c.profile.standing.offset);
+    auto* body = g->getComponent<eng::Rigidbody2D>();
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_TRUE(body->useFullKinematicContacts());
+    auto* anim = g->getComponent<eng::Animator>();
+    ASSERT_TRUE(anim->hasController());
+    EXPECT_EQ(anim->controller, c.animator);
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+
+    eng::Component* hero = nullptr;
+    for (auto& comp : g->components())
+        if (comp->typeName() == c.name) hero = comp.get();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(eng::fieldValue(*hero, "tornado"), "Tornado");
+    EXPECT_EQ(eng::fieldValue(*hero, "accelerationTimeAirborne"), 0.2f);
+    for (const std::string& clip : c.clips) {
+        const auto at = clip.find('=');
+        EXPECT_EQ(eng::fieldValue(*hero, clip.substr(0, at)), clip.substr(at + 1)) << clip;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Companions, CompanionTemplate,
+    ::testing::Values(CompanionCase{"Quadle", "Quadle", heroProfiles::kQuadle, false,
+                                    {"takeoffClip=takeoff", "flapClip=flap"}},
+                      CompanionCase{"Mewsel", "Mewsel", heroProfiles::kMewsel, true,
+                                    {"wallJumpClip=walljump", "wallSlideClip=wallslide"}},
+                      CompanionCase{"Whirlan", "Whirlan", heroProfiles::kWhirlan, false, {"spinClip=spin"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Template, TheCatsWallValuesComeFromLevelData) {
+    eng::GameObject* g = eng::instantiate({"Mewsel"}, {});
+    auto* cat = g->getComponent<Mewsel>();
+    EXPECT_EQ(cat->wallSlideSpeed, 0.5f);
+    EXPECT_EQ(cat->wallJumpClimb, (eng::Vec2{3, 7}));
+    eng::applyField(*cat, "wallLeap", nlohmann::json::array({4, 5}), {}, "test");
+    EXPECT_EQ(cat->wallLeap, (eng::Vec2{4, 5}));
+}
+
+}  // namespace

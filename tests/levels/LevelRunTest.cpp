@@ -1,8 +1,13 @@
 // Scripted runs through whole levels, as the headless runner plays them: the
-// rabbit gets from the start to the exit without dying.
+// rabbit gets from the start to the exit without dying, on the keyboard and
+// on a game controller.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+
+#include "engine/io/Files.h"
 
 #include "engine/app/Headless.h"
 #include "engine/input/InputScript.h"
@@ -15,8 +20,25 @@ namespace {
 
 struct RunCase {
     const char* level;
-    double seconds;  // the script is done well before this
+    double seconds;      // the script is done well before this
+    bool pad = false;    // played on a game controller instead of the keyboard
 };
+
+// The same script on a controller: the d-pad for the arrows and S, A for Space.
+std::string onTheController(const std::string& script) {
+    const std::map<std::string, std::string> pad = {
+        {"Left", "PadLeft"}, {"Right", "PadRight"}, {"Up", "PadUp"}, {"Down", "PadDown"}, {"S", "PadDown"}, {"Space", "PadA"}};
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string time, verb, key;
+        words >> time >> verb >> key;
+        if (auto it = pad.find(key); it != pad.end()) line = time + " " + verb + " " + it->second;
+        out += line + "\n";
+    }
+    return out;
+}
 
 class LevelRun : public ::testing::TestWithParam<RunCase> {
 protected:
@@ -30,7 +52,9 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     engine.loadSceneNow(c.level);
 
     eng::HeadlessOptions run;
-    run.script = eng::InputScript::load(std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input");
+    const std::string file = std::string(LOPKIN_TEST_DATA) + "/../levels/" + c.level + ".input";
+    run.script = c.pad ? eng::InputScript::parse(onTheController(eng::readFile(file).value_or("")), file)
+                       : eng::InputScript::load(file);
     run.seconds = c.seconds;
     bool died = false, left = false;
     double clearedAt = -1;
@@ -51,12 +75,42 @@ TEST_P(LevelRun, TheScriptTakesTheRabbitToTheExit) {
     if (clearedAt >= 0) RecordProperty("clearedAt", std::to_string(clearedAt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
+                         ::testing::Values(RunCase{"1-1", 200}, RunCase{"1-2", 200}, RunCase{"1-1", 200, true}),
                          [](const auto& info) {
                              std::string n = info.param.level;
                              for (char& ch : n)
                                  if (ch == '-') ch = '_';
-                             return "Level" + n;
+                             return "Level" + n + (info.param.pad ? "OnAController" : "");
                          });
+
+// Walking back from the start meets the map's left edge instead of falling
+// out of the level, where nothing would ever end the fall.
+class LevelEdge : public ::testing::TestWithParam<const char*> {
+protected:
+    test::HeadlessGame game_;
+};
+
+TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
+    eng::Engine engine;
+    engine.setSceneFactory(eng::makeSceneFactory());
+    engine.loadSceneNow(GetParam());
+    eng::HeadlessOptions run;
+    run.script = eng::InputScript::parse("0.2 press Left\n", "left.input");
+    run.seconds = 4;
+    ASSERT_EQ(eng::runHeadless(engine, run), eng::kExitOk);
+    eng::GameObject* hero = eng::findWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_GE(hero->transform().position().x, 0);
+    EXPECT_GT(hero->transform().position().y, 2);
+    EXPECT_FALSE(heroes::anyHeroDead());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2"), [](const auto& info) {
+    std::string n = info.param;
+    for (char& ch : n)
+        if (ch == '-') ch = '_';
+    return "Level" + n;
+});
 
 }  // namespace

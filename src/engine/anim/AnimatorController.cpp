@@ -8,8 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/AssetFiles.h"
 #include "engine/io/Errors.h"
-#include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace eng {
 
@@ -256,8 +257,8 @@ AnimatorTransition readTransition(const ControllerReader& r, const json& t, cons
 AnimatorController AnimatorController::parse(const std::string& text, const std::string& file) {
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+        doc = parseJsonText(text);
+    } catch (const JsonTextError& e) {
         throw LoadError(file + ": not valid JSON (" + e.what() + ")");
     }
     return fromJson(doc, file);
@@ -325,7 +326,7 @@ std::shared_ptr<const AnimatorController> animatorController(const std::string& 
     if (it != lib.end()) return it->second;
     std::string path = animatorControllerPath(name);
     if (name.empty()) throw LoadError("an animator names no controller");
-    std::optional<std::string> text = readAsset(path);
+    std::optional<std::string> text = readData({path, FileOrigin::Assets});
     if (!text) throw LoadError(path + ": no such animator controller");
     auto c = std::make_shared<const AnimatorController>(AnimatorController::parse(*text, path));
     lib[name] = c;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/app/App.h"
@@ -65,11 +66,16 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     // A window shows the first scene as soon as it can: its art decodes in
     // the background while the scene starts and the window opens.
     if (!cl.headless && atlas().loadIndex()) atlas().setPrefetch(true);
-    Engine engine;
-    engine.setSceneFactory(factory);
-    const std::string first = !cl.sceneFile.empty() ? cl.sceneFile : !cl.scene.empty() ? cl.scene : kFirstScene;
+    // A browser keeps the engine after this returns (App.h).
+    auto engine = std::make_unique<Engine>();
+    engine->setSceneFactory(factory);
+    // A file by its whole path, so that a restart reads the same file.
+    std::string file = cl.sceneFile;
+    if (!file.empty())
+        if (std::filesystem::path whole = std::filesystem::absolute(file, ec); !ec) file = whole.string();
+    const std::string first = !file.empty() ? file : !cl.scene.empty() ? cl.scene : kFirstScene;
     try {
-        engine.loadSceneNow(first);
+        engine->loadSceneNow(first);
     } catch (const LoadError& e) {
         std::fprintf(stderr, "lopkin: cannot load scene \"%s\": %s\n", first.c_str(), e.what());
         return kExitFailure;
@@ -83,7 +89,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
         headless.trace = cl.trace;
         headless.dump = cl.dump;
         headless.screenshot = cl.screenshot;
-        code = runHeadless(engine, headless);
+        code = runHeadless(*engine, headless);
     } else {
         AppOptions app;
         app.title = title;
@@ -99,10 +105,11 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
         app.frames = cl.frames;
         app.stats = cl.stats;
         if (!cl.input.empty()) {
-            app.script = &headless.script;
+            app.replay = true;
+            app.script = headless.script;
             app.fps = cl.fps;
         }
-        code = runWindowed(engine, app);
+        code = runWindowed(std::move(engine), app);
     }
     // Preferences are written as they change; this retries a failed write.
     if (!Preferences::save() && code == kExitOk) code = kExitFailure;
@@ -113,6 +120,7 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
 
 int launch(const std::vector<std::string>& args, const Engine::SceneFactory& factory, const std::string& title) {
     try {
+        setUpPlatform();
         CommandLine cl = CommandLine::parse(args);
         if (cl.help) {
             std::fputs(usage().c_str(), stdout);

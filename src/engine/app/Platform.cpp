@@ -4,17 +4,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace eng {
 
 std::function<void()> onAppBackground;
 
+void loseFocus() {
+    input().noteFocusLost();
+    uiEvents().cancelAll();
+    if (onAppBackground) onAppBackground();
+}
+
 namespace {
 
 constexpr float kStickDeadZone = 0.25f;
+constexpr float kStickPressed = 0.5f;  // as far as the raw axes count a stick as pressed
 
 Key keyOf(SDL_Scancode sc) {
     switch (sc) {
@@ -41,6 +50,18 @@ Key keyOf(SDL_Scancode sc) {
     }
 }
 
+struct PadMapping {
+    SDL_GameControllerButton button;
+    Key key;
+};
+constexpr PadMapping kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, Key::PadA},           {SDL_CONTROLLER_BUTTON_B, Key::PadB},
+    {SDL_CONTROLLER_BUTTON_X, Key::PadX},           {SDL_CONTROLLER_BUTTON_Y, Key::PadY},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::PadBack},     {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+};
+
 float stick(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     float v = SDL_GameControllerGetAxis(pad, axis) / 32767.0f;
     return std::fabs(v) < kStickDeadZone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
@@ -62,10 +83,20 @@ bool Platform::pumpEvents(SDL_Window* window) {
     input().beginFrame();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
+    // Pointers are in the picture's pixels, which outnumber the window's
+    // units on a dense screen (a phone's browser).
+    int pw = w, ph = h;
+    if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &pw, &ph);
+    mouseScaleX_ = w > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    mouseScaleY_ = h > 0 && ph > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f;
+    if (pw <= 0 || ph <= 0) {
+        pw = w;
+        ph = h;
+    }
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (!handle(e, w, h)) running = false;
+        if (!handle(e, pw, ph)) running = false;
     applyControllers();
     return running;
 }
@@ -76,33 +107,26 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
-            Key k = keyOf(e.key.keysym.scancode);
-            bool down = e.type == SDL_KEYDOWN;
-            if (k == Key::Space) {
-                keyboardSpace_ = down;
-                updateSpace();
-            } else if (k != Key::Count) {
-                input().setKey(k, down);
-            }
+            input().setKey(keyOf(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
             break;
         }
         // A finger also arrives as a mouse event; it counts once, as a finger.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseHeld_ = true;
-            pointers().push({PointerEvent::Type::Down, kMouseId, static_cast<float>(e.button.x),
-                             static_cast<float>(e.button.y)});
+            pointers().push({PointerEvent::Type::Down, kMouseId, e.button.x * mouseScaleX_,
+                             e.button.y * mouseScaleY_});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
-            pointers().push({PointerEvent::Type::Move, kMouseId, static_cast<float>(e.motion.x),
-                             static_cast<float>(e.motion.y)});
+            pointers().push({PointerEvent::Type::Move, kMouseId, e.motion.x * mouseScaleX_,
+                             e.motion.y * mouseScaleY_});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
             mouseHeld_ = false;
-            pointers().push({PointerEvent::Type::Up, kMouseId, static_cast<float>(e.button.x),
-                             static_cast<float>(e.button.y)});
+            pointers().push({PointerEvent::Type::Up, kMouseId, e.button.x * mouseScaleX_,
+                             e.button.y * mouseScaleY_});
             break;
         // And the other way round where the platform turns mice into fingers.
         case SDL_FINGERDOWN:
@@ -140,6 +164,10 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) inBackground_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !inBackground_) {
+                away_ = true;
+                loseFocus();
+            }
             break;
         default: break;
     }
@@ -148,22 +176,23 @@ bool Platform::handle(const SDL_Event& e, int w, int h) {
 
 void Platform::applyControllers() {
     float h = 0, v = 0;
-    bool south = false;
+    bool held[std::size(kPadButtons)] = {};
     for (SDL_GameController* pad : pads_) {
         float ph = stick(pad, SDL_CONTROLLER_AXIS_LEFTX);
         float pv = -stick(pad, SDL_CONTROLLER_AXIS_LEFTY);  // the stick's y points down
-        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) ph = -1;
-        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) ph = 1;
-        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP)) pv = 1;
-        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) pv = -1;
         if (std::fabs(ph) > std::fabs(h)) h = ph;
         if (std::fabs(pv) > std::fabs(v)) v = pv;
-        south = south || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
+        for (size_t i = 0; i < std::size(kPadButtons); ++i)
+            held[i] = held[i] || SDL_GameControllerGetButton(pad, kPadButtons[i].button);
     }
     input().setControllerAxes(h, v);
-    if (south != padSpace_) {
-        padSpace_ = south;
-        updateSpace();
+    // Every controller counts as one. The stick past half-way holds the
+    // d-pad's keys, as it counts on the axes.
+    for (size_t i = 0; i < std::size(kPadButtons); ++i) {
+        const Key k = kPadButtons[i].key;
+        const bool stickHolds = (k == Key::PadLeft && h < -kStickPressed) || (k == Key::PadRight && h > kStickPressed) ||
+                                (k == Key::PadUp && v > kStickPressed) || (k == Key::PadDown && v < -kStickPressed);
+        input().setKey(k, held[i] || stickHolds);
     }
 }
 
@@ -173,12 +202,17 @@ bool Platform::takeDeviceReset() {
     return was;
 }
 
-void Platform::updateSpace() { input().setKey(Key::Space, keyboardSpace_ || padSpace_); }
+bool Platform::takeAway() {
+    bool was = away_;
+    away_ = false;
+    return was;
+}
 
 void Platform::enterBackground() {
+    away_ = true;
     if (inBackground_) return;
     inBackground_ = true;
-    if (onAppBackground) onAppBackground();
+    loseFocus();
 }
 
 }  // namespace eng

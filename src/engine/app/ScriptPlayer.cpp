@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/app/Platform.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -23,7 +24,13 @@ void ScriptPlayer::apply(const ScriptEvent& e) {
             tapped_.push_back(e.key);
             break;
         case ScriptEvent::Verb::Touch: touch(e); break;
-        case ScriptEvent::Verb::Joystick: scriptedJoystick() = {true, e.x, e.y}; break;
+        case ScriptEvent::Verb::Joystick:
+            // The on-screen stick, held by a finger.
+            scriptedJoystick() = {true, e.x, e.y};
+            input().notePointerDown();
+            break;
+        // Another window took the focus, or the phone's home button.
+        case ScriptEvent::Verb::App: loseFocus(); break;
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include "engine/audio/MonoToMixer.h"
 
+#include "engine/io/Files.h"
+
 namespace eng {
 
 namespace {
@@ -22,10 +24,12 @@ constexpr int kBufferSamples = 1024;
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 constexpr size_t kRecentStarts = 1024;
+constexpr const char* kAssetSounds = "sounds/";  // the generated clips among the assets
 
 // Every clip file is read here, through SDL's streams (which also read from
-// an app package on a phone).
+// an app package on a phone): from the assets unless a folder was set.
 std::optional<std::string> readSoundFile(const std::string& path) {
+    if (path.rfind(kAssetSounds, 0) == 0) return readAsset(path);
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return std::nullopt;
     std::string bytes;
@@ -57,7 +61,7 @@ AudioSystem& AudioSystem::instance() {
     return a;
 }
 
-AudioSystem::AudioSystem() : folder_(LOPKIN_GEN_DIR "/sounds/") {}
+AudioSystem::AudioSystem() : folder_(kAssetSounds) {}
 
 AudioSystem::~AudioSystem() { shutdown(); }
 

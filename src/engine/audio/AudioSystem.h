@@ -42,7 +42,8 @@ public:
     // The clip of that name, loaded on first use; null when its file is
     // missing or broken (said once on stderr, naming the file).
     std::shared_ptr<const SoundClip> clip(const std::string& name);
-    // Where clips are read from; ends in '/'. Defaults to the generated sounds.
+    // Where clips are read from; ends in '/'. Defaults to "sounds/", the
+    // generated sounds among the assets; any other folder is read from disk.
     void setClipFolder(const std::string& folder);
     const std::string& clipFolder() const { return folder_; }
 

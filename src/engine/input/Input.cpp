@@ -5,9 +5,18 @@
 namespace eng {
 
 namespace {
-const char* const kKeyNames[] = {"Left", "Right", "Up", "Down", "Space", "S", "LeftShift", "F",
-                                 "R", "Escape", "Return", "A", "D", "W", "P", "M"};
+const char* const kKeyNames[] = {"Left",    "Right",  "Up",    "Down",    "Space",   "S",        "LeftShift",
+                                 "F",       "R",      "Escape", "Return", "A",       "D",        "W",
+                                 "P",       "M",      "PadA",  "PadB",    "PadX",    "PadY",     "PadBack",
+                                 "PadStart", "PadUp", "PadDown", "PadLeft", "PadRight"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(Key::Count));
+
+// A controller button that also holds a key of play.
+struct Alias {
+    Key pad, key;
+};
+constexpr Alias kAliases[] = {
+    {Key::PadA, Key::Space}, {Key::PadX, Key::LeftShift}, {Key::PadY, Key::F}, {Key::PadDown, Key::S}};
 }  // namespace
 
 Key keyFromName(const std::string& name) {
@@ -18,6 +27,14 @@ Key keyFromName(const std::string& name) {
 
 const char* keyName(Key k) { return k < Key::Count ? kKeyNames[static_cast<size_t>(k)] : "?"; }
 
+std::string keyNameList() {
+    std::string s;
+    for (const char* n : kKeyNames) s += std::string(s.empty() ? "" : ", ") + n;
+    return s;
+}
+
+bool isPadKey(Key k) { return k >= Key::PadA && k < Key::Count; }
+
 InputState& input() {
     static InputState s;
     return s;
@@ -26,10 +43,11 @@ InputState& input() {
 void InputState::beginFrame() {
     down_.fill(false);
     up_.fill(false);
+    pointerDown_ = false;
+    focusLost_ = false;
 }
 
-void InputState::setKey(Key k, bool isDown) {
-    if (k >= Key::Count) return;
+void InputState::apply(Key k, bool isDown) {
     size_t i = idx(k);
     if (isDown && !held_[i]) {
         held_[i] = true;
@@ -40,19 +58,36 @@ void InputState::setKey(Key k, bool isDown) {
     }
 }
 
+void InputState::setKey(Key k, bool isDown) {
+    if (k >= Key::Count) return;
+    raw_[idx(k)] = isDown;
+    apply(k, isDown);
+    for (const Alias& a : kAliases)
+        if (k == a.pad || k == a.key) apply(a.key, raw_[idx(a.key)] || raw_[idx(a.pad)]);
+}
+
+void InputState::consume(Key k) {
+    if (k >= Key::Count) return;
+    down_[idx(k)] = false;
+    for (const Alias& a : kAliases)
+        if (k == a.pad) down_[idx(a.key)] = false;
+}
+
 void InputState::setControllerAxes(float h, float v) {
     padH_ = std::clamp(h, -1.0f, 1.0f);
     padV_ = std::clamp(v, -1.0f, 1.0f);
 }
 
 float InputState::axis(const std::string& name) const {
-    auto key = [this](Key k) { return held_[idx(k)] ? 1.0f : 0.0f; };
+    auto key = [this](Key a, Key b, Key c) {
+        return held_[idx(a)] || held_[idx(b)] || held_[idx(c)] ? 1.0f : 0.0f;
+    };
     float v = 0, pad = 0;
     if (name == "Horizontal") {
-        v = std::clamp(key(Key::Right) + key(Key::D), 0.0f, 1.0f) - std::clamp(key(Key::Left) + key(Key::A), 0.0f, 1.0f);
+        v = key(Key::Right, Key::D, Key::PadRight) - key(Key::Left, Key::A, Key::PadLeft);
         pad = padH_;
     } else if (name == "Vertical") {
-        v = std::clamp(key(Key::Up) + key(Key::W), 0.0f, 1.0f) - std::clamp(key(Key::Down) + key(Key::S), 0.0f, 1.0f);
+        v = key(Key::Up, Key::W, Key::PadUp) - key(Key::Down, Key::S, Key::PadDown);
         pad = padV_;
     }
     // Raw axes are -1, 0 or 1; a stick past half-way counts as pressed.
@@ -62,10 +97,12 @@ float InputState::axis(const std::string& name) const {
 }
 
 void InputState::clear() {
+    raw_.fill(false);
     held_.fill(false);
     down_.fill(false);
     up_.fill(false);
     padH_ = padV_ = 0;
+    pointerDown_ = focusLost_ = false;
 }
 
 namespace Input {
@@ -73,6 +110,8 @@ bool getKey(Key k) { return input().held(k); }
 bool getKeyDown(Key k) { return input().down(k); }
 bool getKeyUp(Key k) { return input().up(k); }
 float getAxisRaw(const std::string& axis) { return input().axis(axis); }
+bool getPointerDown() { return input().pointerDown(); }
+bool focusLost() { return input().focusLost(); }
 }  // namespace Input
 
 }  // namespace eng

@@ -26,13 +26,6 @@ bool number(const std::string& text, double& out) {
     return res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(out);
 }
 
-std::string keyList() {
-    std::string s;
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
-        s += std::string(k ? ", " : "") + keyName(static_cast<Key>(k));
-    return s;
-}
-
 }  // namespace
 
 std::string InputScript::where(const ScriptEvent& e) const { return file_ + ":" + std::to_string(e.line); }
@@ -75,7 +68,7 @@ InputScript InputScript::read(std::istream& in, const std::string& file) {
                      : verb == "release" ? ScriptEvent::Verb::Release
                                          : ScriptEvent::Verb::Tap;
             e.key = keyFromName(w[2]);
-            if (e.key == Key::Count) fail("unknown key \"" + w[2] + "\" (keys: " + keyList() + ")");
+            if (e.key == Key::Count) fail("unknown key \"" + w[2] + "\" (keys: " + keyNameList() + ")");
         } else if (verb == "touch") {
             if (args < 2 || (w.back() != "down" && w.back() != "up"))
                 fail("touch needs an object name and \"down\" or \"up\"");
@@ -90,8 +83,13 @@ InputScript InputScript::read(std::istream& in, const std::string& file) {
             e.verb = ScriptEvent::Verb::Joystick;
             e.x = static_cast<float>(x);
             e.y = static_cast<float>(y);
+        } else if (verb == "app") {
+            if (args != 1 || (w[2] != "focus-lost" && w[2] != "background"))
+                fail("app needs \"focus-lost\" or \"background\"");
+            e.verb = ScriptEvent::Verb::App;
+            e.app = w[2];
         } else {
-            fail("unknown verb \"" + verb + "\" (press, release, tap, touch, joystick)");
+            fail("unknown verb \"" + verb + "\" (press, release, tap, touch, joystick, app)");
         }
         script.events_.push_back(e);
     }

@@ -8,6 +8,8 @@
 //   2.5  touch JumpButton down
 //   2.7  touch JumpButton up
 //   3    joystick -1 0
+//   4    tap PadStart
+//   5    app focus-lost
 #include <istream>
 #include <string>
 #include <vector>
@@ -17,13 +19,14 @@
 namespace eng {
 
 struct ScriptEvent {
-    enum class Verb { Press, Release, Tap, Touch, Joystick };
+    enum class Verb { Press, Release, Tap, Touch, Joystick, App };
     double time = 0;
     Verb verb = Verb::Press;
     Key key = Key::Count;  // press, release, tap
     std::string object;    // touch
     bool down = false;     // touch: down or up
     float x = 0, y = 0;    // joystick
+    std::string app;       // app: "focus-lost" or "background"
     int line = 0;
 };
 

@@ -16,7 +16,8 @@ constexpr int64_t kMouseId = -1;
 
 class PointerQueue {
 public:
-    void push(const PointerEvent& e) { events_.push_back(e); }
+    // A press also marks the frame as touched (Input::getPointerDown).
+    void push(const PointerEvent& e);
     // Events of this frame, oldest first; the queue is empty afterwards.
     std::vector<PointerEvent> drain() {
         std::vector<PointerEvent> out;

@@ -6,7 +6,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/io/AssetRoots.h"
+#include "engine/io/Errors.h"
 #include "engine/io/Files.h"
 
 namespace eng {
@@ -14,9 +17,6 @@ namespace eng {
 namespace {
 
 std::vector<std::string> defaultRoots() {
-#ifdef __ANDROID__
-    return {""};
-#else
     if (const char* env = std::getenv("LOPKIN_ASSETS"); env && *env) {
         std::vector<std::string> roots;
         std::string all = env;
@@ -29,8 +29,7 @@ std::vector<std::string> defaultRoots() {
         }
         return roots;
     }
-    return {LOPKIN_GEN_DIR, LOPKIN_ASSET_DIR};
-#endif
+    return platformAssetRoots();
 }
 
 std::vector<std::string>& roots() {
@@ -57,6 +56,44 @@ std::optional<std::string> readStream(const std::string& path) {
     return out;
 }
 
+// Reads a data file of at most kMaxDataFileBytes: nullopt when there is
+// none; a folder, a device or a file too large for a data file is a
+// LoadError naming `shown`, before anything is read from it.
+std::optional<std::string> readDataStream(const std::string& path, const std::string& shown) {
+#ifndef __ANDROID__  // a phone's app package holds files only, and no path to ask about
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return std::nullopt;
+    if (std::filesystem::is_directory(status)) throw LoadError(shown + ": is a folder, not a file");
+    if (!std::filesystem::is_regular_file(status))
+        throw LoadError(shown + ": is not a regular file (a device, a pipe or a socket)");
+#endif
+    auto tooLarge = [&] {
+        return LoadError(shown + ": is larger than " + std::to_string(kMaxDataFileBytes >> 20) +
+                         " MiB, which no level, tileset or template comes near");
+    };
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return std::nullopt;
+    Sint64 size = SDL_RWsize(rw);
+    if (size > static_cast<Sint64>(kMaxDataFileBytes)) {
+        SDL_RWclose(rw);
+        throw tooLarge();
+    }
+    std::string out;
+    char buf[16384];
+    for (;;) {
+        size_t n = SDL_RWread(rw, buf, 1, sizeof buf);
+        if (n == 0) break;
+        out.append(buf, n);
+        if (out.size() > kMaxDataFileBytes) {  // grew while being read
+            SDL_RWclose(rw);
+            throw tooLarge();
+        }
+    }
+    SDL_RWclose(rw);
+    return out;
+}
+
 std::string joinRoot(const std::string& root, const std::string& path) {
     if (root.empty()) return path;
     return root.back() == '/' ? root + path : root + "/" + path;
@@ -69,6 +106,12 @@ const std::vector<std::string>& assetRoots() { return roots(); }
 void setAssetRoots(std::vector<std::string> r) {
     roots() = std::move(r);
     manifestCache().reset();
+}
+
+std::string assetRootsText() {
+    std::string text;
+    for (const std::string& r : roots()) text += (text.empty() ? "" : ", ") + (r.empty() ? "the app package" : r);
+    return text;
 }
 
 std::string normalizePath(const std::string& path) {
@@ -151,9 +194,15 @@ DataPath DataPath::sibling(const std::string& relative) const {
 }
 
 std::optional<std::string> readData(const DataPath& file) {
-    if (file.origin == FileOrigin::Assets) return readAsset(file.path);
-    if (file.path.empty()) return std::nullopt;
-    return readStream(file.path);
+    if (file.origin == FileOrigin::Disk) {
+        if (file.path.empty()) return std::nullopt;
+        return readDataStream(file.path, file.path);
+    }
+    std::string clean = normalizePath(file.path);
+    if (clean.empty() || clean[0] == '/') return std::nullopt;  // assets never leave their roots
+    for (const std::string& root : roots())
+        if (auto bytes = readDataStream(joinRoot(root, clean), file.path)) return bytes;
+    return std::nullopt;
 }
 
 }  // namespace eng

@@ -22,6 +22,11 @@ namespace {
 constexpr const char* kOrganisation = "Lopkin";
 constexpr const char* kApplication = "LopkinsRescue";
 
+std::function<void()>& dataFolderListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 std::string& dataDirSetting() {
     static std::string d;
     return d;
@@ -134,8 +139,15 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
         return false;
     }
     syncFolder(path);
+    dataFolderChanged();
     return true;
 }
+
+void dataFolderChanged() {
+    if (dataFolderListener()) dataFolderListener()();
+}
+
+void setDataFolderListener(std::function<void()> listener) { dataFolderListener() = std::move(listener); }
 
 namespace {
 
@@ -170,6 +182,7 @@ int removeStaleTemporaries(const std::string& dir) {
         if (!it->is_regular_file(fileEc)) continue;
         if (std::filesystem::remove(it->path(), fileEc)) ++removed;
     }
+    if (removed > 0) dataFolderChanged();
     return removed;
 }
 

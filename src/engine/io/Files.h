@@ -1,6 +1,7 @@
 #pragma once
 // Files: assets (read-only, through SDL's streams so they also read from a
 // phone's app package) and the user's data folder (atomic writes).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,5 +28,13 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes);
 // write is cut short ("NAME.tmp-PID-N" of a process that is gone); never a
 // live file or a damaged one kept aside. Returns how many it removed.
 int removeStaleTemporaries(const std::string& dir);
+
+// Says that a file in the data folder changed: writeFileAtomic does after
+// each write, code that moves a file (a damaged one kept aside) after the
+// move. Where the data folder is not the disk (a browser keeps it in its
+// own storage) the platform's listener persists it; by default nothing
+// listens. A null listener removes it.
+void dataFolderChanged();
+void setDataFolderListener(std::function<void()> listener);
 
 }  // namespace eng

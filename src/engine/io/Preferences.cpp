@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace eng {
 
@@ -70,8 +71,8 @@ std::string fileText(const std::map<std::string, Value>& values) {
 std::map<std::string, Value> parseValues(const std::string& bytes) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(bytes);
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = parseJsonText(bytes);
+    } catch (const JsonTextError& e) {
         throw std::runtime_error(e.what());
     }
     if (!doc.is_object()) throw std::runtime_error("not a JSON object");
@@ -123,6 +124,7 @@ void keepAside(Store& s, const std::string& why) {
                      s.path.c_str(), why.c_str(), ec.message().c_str());
         return;
     }
+    dataFolderChanged();
     std::fprintf(stderr, "preferences file \"%s\" is damaged (%s); kept as \"%s\", starting with default preferences\n",
                  s.path.c_str(), why.c_str(), aside.c_str());
 }

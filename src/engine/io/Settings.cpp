@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace eng {
 
@@ -35,10 +36,10 @@ const nlohmann::json& values() {
     std::optional<std::string> text = s.override ? s.override : readAsset(kAsset);
     if (!text) return s.values;
     try {
-        nlohmann::json doc = nlohmann::json::parse(*text);
+        nlohmann::json doc = parseJsonText(*text);
         if (doc.is_object()) s.values = std::move(doc);
         else std::fprintf(stderr, "%s: expected a JSON object; the defaults are used\n", s.file.c_str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const JsonTextError& e) {
         std::fprintf(stderr, "%s: not valid JSON (%s); the defaults are used\n", s.file.c_str(), e.what());
     }
     return s.values;

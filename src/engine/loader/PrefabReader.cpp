@@ -1,10 +1,13 @@
 #include "engine/loader/PrefabReader.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
 #include "engine/io/Errors.h"
+#include "engine/io/JsonText.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
@@ -36,7 +39,10 @@ std::string text(const json& j, const char* key, const std::string& where) {
 
 float number(const json& v, const std::string& where, const std::string& what) {
     if (!v.is_number()) fail(where, what + " expects a number, got " + shortJson(v));
-    return v.get<float>();
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        fail(where, what + " expects a number within a float's range, got " + shortJson(v));
+    return static_cast<float>(d);
 }
 
 Vec3 vector(const json& v, const std::string& where, const char* key, float defaultZ) {
@@ -144,8 +150,8 @@ std::string PrefabReader::childKey(const std::string& parentKey, const std::stri
 
 json PrefabReader::parseJson(const std::string& bytes, const std::string& file) {
     try {
-        return json::parse(bytes);
-    } catch (const json::parse_error& e) {
+        return parseJsonText(bytes);
+    } catch (const JsonTextError& e) {
         throw LoadError(file + ": not valid JSON: " + e.what());
     }
 }
@@ -300,6 +306,11 @@ ObjectDesc PrefabReader::readFile(const DataPath& file) {
 
 PrefabLibrary::Reader PrefabReader::fromFolder(DataPath folder) {
     return [folder](const std::string& name, std::string& fileOut) {
+        // A template is named, not given as a path: a name cannot lead the
+        // reader out of the template folder.
+        if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
+            throw LoadError("\"" + name + "\" is not a template name (the name of a file in " + folder.path +
+                            ", without .json)");
         DataPath file{folder.path + name + ".json", folder.origin};
         fileOut = file.path;
         auto& stack = readingStack();

@@ -4,6 +4,7 @@
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/loader/AssetNames.h"
 #include "engine/loader/PrefabReader.h"
 #include "engine/loader/SceneReader.h"
 #include "engine/loader/TiledReader.h"
@@ -34,6 +35,9 @@ std::unique_ptr<Scene> build(const std::string& name, const std::vector<ObjectDe
 
 void SceneLoader::loadLayers(const DataPath& file) {
     auto bytes = readData(file);
+    if (!bytes && file.origin == FileOrigin::Assets)
+        throw LoadError(file.path + ": not found in " + assetRootsText() +
+                        " (build the game's assets, or install the game)");
     if (!bytes) throw LoadError(file.path + ": not found");
     parseLayers(*bytes, file.path);
 }
@@ -90,6 +94,8 @@ void SceneLoader::setUp() {
     loadLayers();
     loadPhysicsRules();
     prefabs().setReader(PrefabReader::fromFolder({"prefabs/", FileOrigin::Assets}));
+    // Data read from here on names the game's own sprites, clips and templates.
+    setAssetNameChecks(true);
 }
 
 std::string SceneLoader::findLevel(const std::string& name) {
@@ -130,7 +136,9 @@ std::unique_ptr<Scene> SceneLoader::load(const std::string& name) {
     if (assetExists(screen)) return loadFile({screen, FileOrigin::Assets});
     std::string level = findLevel(name);
     if (level.empty()) {
-        std::string why = assetManifest().empty() ? " (the asset manifest is missing: build the game's assets)" : "";
+        std::string why;
+        if (assetManifest().empty())
+            why = " (no asset manifest in " + assetRootsText() + ": build the game's assets, or install the game)";
         throw LoadError("scene \"" + name + "\": neither " + screen + " nor a level " + name + ".tmj under levels/" +
                         why);
     }

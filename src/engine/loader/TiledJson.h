@@ -3,6 +3,7 @@
 // message rather than overflow a conversion.
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -10,8 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Errors.h"
+#include "engine/loader/TiledLimits.h"
 
 namespace eng::tiled {
+
+// A number for messages: "1e+30", "0.001", "320000".
+inline std::string show(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
 
 // A number that must fit T, or a LoadError naming where and what.
 template <class T>
@@ -33,6 +42,17 @@ template <class T>
 T number(const nlohmann::json& owner, const char* key, T fallback, const std::string& where) {
     if (!owner.is_object() || !owner.contains(key)) return fallback;
     return numberOf<T>(owner[key], std::string("\"") + key + "\"", where);
+}
+
+// A distance in the map's pixels, of at most `reach` pixels: kWorldReach
+// world units in the pixels of the map's grid.
+inline float pixels(const nlohmann::json& owner, const char* key, float reach, const std::string& where) {
+    float v = number(owner, key, 0.0f, where);
+    if (!(std::fabs(v) <= reach))
+        throw LoadError(where + ": \"" + key + "\" is " + show(v) + " pixels, more than the " +
+                        std::to_string(static_cast<int>(kWorldReach)) + " world units (" +
+                        show(reach) + " pixels) that a level reaches");
+    return v;
 }
 
 // A list member, without copying it; empty when absent.

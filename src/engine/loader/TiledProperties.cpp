@@ -1,11 +1,16 @@
 #include "engine/loader/TiledProperties.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
 #include "engine/io/Errors.h"
+#include "engine/io/JsonText.h"
+#include "engine/loader/AssetNames.h"
 #include "engine/loader/PrefabReader.h"
 #include "engine/loader/TiledJson.h"
+#include "engine/loader/TiledPaths.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {
@@ -64,13 +69,27 @@ TiledProperties TiledProperties::parse(const json& owner, const std::string& whe
     if (!owner.is_object() || !owner.contains("properties")) return p;
     const json& list = owner["properties"];
     if (!list.is_array()) fail(where, "\"properties\" must be a list");
+    std::set<std::string> names;
     for (auto& item : list) {
         if (!item.is_object() || !item.contains("name") || !item["name"].is_string())
             fail(where, "a property without a name");
         TiledProperty prop;
         prop.name = item["name"].get<std::string>();
-        prop.type = item.value("type", std::string("string"));
-        prop.value = item.value("value", json());
+        std::string at = where + ": property " + inQuotes(prop.name);
+        if (!names.insert(prop.name).second) fail(at, "is given twice");
+        prop.type = item.contains("type") ? tiled::text(item, "type", at) : "string";
+        if (!item.contains("value")) fail(at, "has no value");
+        prop.value = item["value"];
+        const json& v = prop.value;
+        bool fits;
+        if (prop.type == "bool") fits = v.is_boolean();
+        else if (prop.type == "int" || prop.type == "object") fits = v.is_number_integer();
+        else if (prop.type == "float") fits = v.is_number();
+        else if (prop.type == "string" || prop.type == "color" || prop.type == "file") fits = v.is_string();
+        else if (prop.type == "class") fits = v.is_object();
+        else fail(at, "unknown property type " + inQuotes(prop.type) + " (Tiled writes bool, int, float, string, "
+                                                                       "color, file, object and class)");
+        if (!fits) fail(at, "holds " + v.dump().substr(0, 40) + ", which is no " + prop.type);
         p.list_.push_back(std::move(prop));
     }
     return p;
@@ -172,9 +191,10 @@ json convert(const TiledProperty& p, const Target& t, bool element, const std::s
     if (t.info->list && !element) {
         if (p.type != "string") bad();
         try {
-            json list = json::parse(v.get<std::string>());
+            json list = parseJsonText(v.get<std::string>());
             if (list.is_array()) return list;
-        } catch (const json::parse_error&) {
+        } catch (const JsonTextError& e) {
+            fail(where, std::string("not a JSON list: ") + e.what());
         }
         fail(where, "a list field takes a JSON list such as [1, 2], or properties " + t.field + "[0], " + t.field +
                         "[1], ...");
@@ -214,8 +234,12 @@ json convert(const TiledProperty& p, const Target& t, bool element, const std::s
                 json out = json::array();
                 for (auto& n : splitList(s)) {
                     char* end = nullptr;
+                    errno = 0;
                     float f = std::strtof(n.c_str(), &end);
                     if (n.empty() || *end) fail(where, "expects numbers \"x, y\", got " + inQuotes(s));
+                    // strtof takes "nan" and "inf", and gives infinity past a float's range.
+                    if (!std::isfinite(f) || errno == ERANGE)
+                        fail(where, "expects finite numbers within a float's range, got " + inQuotes(n));
                     out.push_back(f);
                 }
                 return out;
@@ -225,20 +249,33 @@ json convert(const TiledProperty& p, const Target& t, bool element, const std::s
     }
     if (p.type == "file") {
         std::string s = v.is_string() ? v.get<std::string>() : "";
-        if (k == FieldKind::Sprite || k == FieldKind::Clip || k == FieldKind::Prefab)
-            return s.empty() ? "" : fileStem(s);
-        if (k == FieldKind::String) return s.empty() ? "" : file.sibling(s).path;
-        bad();
+        if (k != FieldKind::Sprite && k != FieldKind::Clip && k != FieldKind::Prefab && k != FieldKind::String) bad();
+        if (s.empty()) return "";
+        DataPath named = tiled::namedFile(file, s, "the file", where);
+        return k == FieldKind::String ? named.path : fileStem(s);
     }
     if (p.type == "object") {
         if (k != FieldKind::Object && k != FieldKind::Component) bad();
-        int id = v.is_number_integer() ? v.get<int>() : 0;
+        int id = tiled::numberOf<int>(v, "an object reference", where);
         if (id == 0) return nullptr;
         if (!ids.count(id)) fail(where, "refers to object " + std::to_string(id) + ", which is not in this map");
         return json{{"$ref", std::to_string(id)}};
     }
     if (p.type == "class") fail(where, "class properties are not read: write one property per field (Component.field)");
     fail(where, "unknown property type " + inQuotes(p.type));
+}
+
+// A sprite, clip or template that the value names must exist.
+json named(const Target& t, json value, const std::string& where) {
+    auto check = [&](const json& v) {
+        if (!v.is_string()) return;
+        if (std::string what = missingAsset(t.info->kind, v.get<std::string>()); !what.empty()) fail(where, what);
+    };
+    if (value.is_array())
+        for (auto& item : value) check(item);
+    else
+        check(value);
+    return value;
 }
 
 }  // namespace
@@ -276,10 +313,10 @@ void TiledProperties::applyTo(ObjectDesc& d, const std::set<int>& ids, const Dat
             auto& items = lists[t.component + "." + t.field];
             items.target = t;
             items.where = at;
-            items.byIndex[t.index] = convert(p, t, true, ids, file, at);
+            items.byIndex[t.index] = named(t, convert(p, t, true, ids, file, at), at);
             continue;
         }
-        PrefabReader::overrideField(d, t.component, t.field, convert(p, t, false, ids, file, at), at);
+        PrefabReader::overrideField(d, t.component, t.field, named(t, convert(p, t, false, ids, file, at), at), at);
     }
     for (auto& [name, items] : lists) {
         json arr = json::array();

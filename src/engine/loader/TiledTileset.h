@@ -1,6 +1,7 @@
 #pragma once
 // A Tiled tileset (.tsj, or embedded in a map): each tile's sprite name, tag,
 // physics layer and collision shapes.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ struct TiledShape {
     std::string name;
     int id = 0;
 
-    static TiledShape parse(const nlohmann::json& j, const std::string& where);
+    // reach: how far its pixel numbers may go, per axis (the level's reach
+    // in the map's pixels).
+    static TiledShape parse(const nlohmann::json& j, Vec2 reach, const std::string& where);
 };
 
 struct TiledTile {
@@ -37,10 +40,13 @@ struct TiledTile {
 
 class TiledTileset {
 public:
-    // One entry of a map's "tilesets": {"firstgid", "source"} or embedded.
-    static TiledTileset read(const nlohmann::json& entry, const DataPath& mapFile);
+    // One entry of a map's "tilesets": {"firstgid", "source"} or embedded;
+    // reach as for TiledShape::parse.
+    static TiledTileset read(const nlohmann::json& entry, const DataPath& mapFile, Vec2 reach);
 
     int firstGid() const { return firstGid_; }
+    // The tile numbers it takes: firstGid() up to, not including, this.
+    long endGid() const { return static_cast<long>(firstGid_) + std::max(count_, lastId_ + 1); }
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
     // The tile, or null when the tileset has no tile of that id.
@@ -57,6 +63,7 @@ private:
     std::string name_;
     std::string file_;
     int count_ = 0;
+    int lastId_ = -1;  // the highest tile id listed
     float tileWidth_ = 0, tileHeight_ = 0;
     bool collection_ = false;  // one image per tile
     Vec2 tileOffset_;

@@ -18,11 +18,14 @@ namespace {
 constexpr float kBoxSkin = PhysicsWorld::kContactOffset * 0.25f;
 // Box2D needs an area; shapes scaled to nothing keep this much.
 constexpr float kMinExtent = 0.0005f;
+// A shape's mass and inertia must stay finite numbers for Box2D: shapes
+// scaled past this keep this much.
+constexpr float kMaxExtent = 1e6f;
 constexpr float kDensity = 1;  // the body's mass is set on the body
 constexpr float kFriction = 0.4f;
 constexpr float kBounciness = 0;
 
-float extent(float v) { return std::isfinite(v) && v > kMinExtent ? v : kMinExtent; }
+float extent(float v) { return std::isfinite(v) && v > kMinExtent ? std::min(v, kMaxExtent) : kMinExtent; }
 
 float area(const std::vector<Vec2>& poly) {
     float twice = 0;
@@ -38,7 +41,7 @@ float area(const std::vector<Vec2>& poly) {
 bool usablePiece(const std::vector<Vec2>& piece) {
     if (piece.size() < 3 || piece.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
     for (size_t i = 0; i < piece.size(); ++i)
-        if (!std::isfinite(piece[i].x) || !std::isfinite(piece[i].y) ||
+        if (!(std::fabs(piece[i].x) <= kMaxExtent) || !(std::fabs(piece[i].y) <= kMaxExtent) ||
             distance(piece[i], piece[(i + 1) % piece.size()]) < b2_linearSlop)
             return false;
     return area(piece) > kMinExtent * kMinExtent;

@@ -218,8 +218,12 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
 
     float length = std::min(distance, kMaxRayLength);
     if (!(length >= kShortestRay)) return {};
+    // Far from the origin of the world a short ray may not move its end off
+    // its start in floats; Box2D asserts on such a ray.
+    const b2Vec2 from = toB2(origin), to = toB2(origin + dir * length);
+    if (!((to - from).LengthSquared() > 0)) return {};
     NearestOnRay nearest(mask);
-    world_->RayCast(&nearest, toB2(origin), toB2(origin + dir * length));
+    world_->RayCast(&nearest, from, to);
     RaycastHit2D hit = nearest.hit;
     if (hit) hit.distance = hit.fraction * length;
     return hit;

@@ -10,6 +10,9 @@ namespace {
 
 // Box2D takes convex pieces of at most this many corners.
 constexpr size_t kMaxPieceCorners = 8;
+// An outline is cut into triangles in time that grows with the cube of its
+// corners; outlines drawn by hand have a handful.
+constexpr size_t kMaxOutlineCorners = 64;
 // Corners this close to a straight line are dropped.
 constexpr float kStraight = 1e-7f;
 
@@ -94,6 +97,9 @@ ColliderShape PolygonCollider2D::shapeIn(const Transform::Matrix& m) const {
 
 std::string PolygonCollider2D::checkPoints(const std::vector<Vec2>& points) {
     if (points.size() < 3) return "a polygon needs at least 3 points, got " + std::to_string(points.size());
+    if (points.size() > kMaxOutlineCorners)
+        return "a polygon has at most " + std::to_string(kMaxOutlineCorners) + " points, got " +
+               std::to_string(points.size()) + ": split it";
     for (Vec2 p : points)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return "points must be finite numbers";
     if (std::fabs(signedArea(points)) <= kStraight) return "the points enclose no area";

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 #include "engine/render/PageDecoder.h"
 
 namespace eng {
@@ -80,8 +81,14 @@ bool Atlas::loadIndex() {
 
 bool Atlas::loadIndexText(const std::string& text, const std::string& file, std::string& error) {
     clear();
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    nlohmann::json j;
+    try {
+        j = parseJsonText(text);
+    } catch (const JsonTextError& e) {
+        error = file + ": not valid JSON: " + e.what();
+        return false;
+    }
+    if (!j.is_object()) {
         error = file + ": not a JSON object";
         return false;
     }

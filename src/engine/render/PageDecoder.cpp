@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 #include "engine/io/Files.h"
 
@@ -48,7 +49,14 @@ void PageDecoder::start(std::vector<Job> pages, long heldBytes) {
     stopping_ = false;
     unsigned threads = std::min<unsigned>(
         {kMostThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(pages_.size())});
-    for (unsigned t = 0; t < threads; ++t) threads_.emplace_back([this] { work(); });
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    threads = 0;  // a browser build without threads: next() decodes each page itself
+#endif
+    try {
+        for (unsigned t = 0; t < threads; ++t) threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // No threads to be had: those made so far do the work, or next() does.
+    }
 }
 
 void PageDecoder::work() {
@@ -81,6 +89,14 @@ bool PageDecoder::pending(int page) const {
 
 bool PageDecoder::next(int& page, SDL_Surface*& pixels) {
     if (!busy()) return false;
+    if (threads_.empty()) {
+        const Job& job = pages_[next_++];
+        page = job.page;
+        pixels = read(job.file);
+        takenPages_.push_back(page);
+        ++taken_;
+        return true;
+    }
     std::unique_lock<std::mutex> lock(m_);
     cv_.wait(lock, [this] { return !done_.empty(); });
     page = done_.front().page;

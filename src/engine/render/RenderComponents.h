@@ -1,6 +1,6 @@
 #pragma once
-// Level data names the drawing components: SpriteRenderer, SpriteMask and
-// Camera, with their fields (Tilemap comes with the level reader's).
+// Level data names the drawing components: SpriteRenderer, SpriteMask,
+// Camera and Tilemap (which the Tiled reader writes), with their fields.
 namespace eng {
 
 class Registry;

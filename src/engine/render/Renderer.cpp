@@ -104,6 +104,12 @@ int sortingLayerIndex(const std::string& name) {
     return kDefaultLayer;
 }
 
+std::string checkSortingLayer(const std::string& name) {
+    for (const char* known : kSortingLayers)
+        if (name == known) return "";
+    return "unknown sorting layer \"" + name + "\" (known: Background, Default, Foreground, Overlay)";
+}
+
 Renderer::Renderer(SDL_Renderer* r) : r_(r), batch_(r), masks_(r) {}
 
 Renderer::~Renderer() {

@@ -30,6 +30,9 @@ struct AtlasSprite;
 // The sorting layer's place in the drawing order; unknown names draw as
 // "Default".
 int sortingLayerIndex(const std::string& name);
+// "" for a sorting layer's name, else what is wrong with it (for the checks
+// of level data, where an unknown name is an error).
+std::string checkSortingLayer(const std::string& name);
 
 class Renderer {
 public:

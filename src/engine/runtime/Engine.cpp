@@ -17,6 +17,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiNavigation.h"
 
 namespace eng {
 
@@ -35,6 +36,7 @@ Engine::Engine() : scene_(std::make_unique<Scene>("")) {
     physicsOf(*scene_);
     clock() = Clock{};
     input().clear();
+    uiNavigation().reset();
 }
 
 Engine::~Engine() {
@@ -58,7 +60,10 @@ void Engine::addFrameEndStep(const std::string& name, FrameEndStep step) {
 Engine& Engine::current() { return *currentEngine; }
 bool Engine::exists() { return currentEngine != nullptr; }
 
-void Engine::setScene(std::unique_ptr<Scene> s) {
+void Engine::setScene(std::unique_ptr<Scene> s) { install(std::move(s), ""); }
+
+void Engine::install(std::unique_ptr<Scene> s, const std::string& source) {
+    sceneSource_ = source;
     scene_->clear();
     // The world is there before the first collider joins it, made under the
     // layer rules of this moment.
@@ -77,7 +82,7 @@ void Engine::setScene(std::unique_ptr<Scene> s) {
 
 void Engine::loadSceneNow(const std::string& name) {
     if (!factory_) throw LoadError("no scene loader is set up to load \"" + name + "\"");
-    setScene(factory_(name));
+    install(factory_(name), name);
 }
 
 void Engine::frame(float realDt) {
@@ -86,6 +91,7 @@ void Engine::frame(float realDt) {
     Scene& s = *scene_;
 
     dispatchPointerEvents(s);
+    dispatchKeyEvents(s);
     physicsOf(s).simulate();
     s.runPendingStarts();
     s.runUpdates();
@@ -132,6 +138,10 @@ void loadScene(const std::string& name, const std::string& fallback) {
     Engine::current().requestScene(name, fallback);
 }
 const std::string& activeSceneName() { return Engine::current().scene().name(); }
+void reloadScene() {
+    Engine& e = Engine::current();
+    e.requestScene(e.sceneSource().empty() ? e.scene().name() : e.sceneSource());
+}
 
 GameObject* instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
     Scene& scene = Engine::current().scene();

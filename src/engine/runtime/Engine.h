@@ -43,6 +43,9 @@ public:
         fallbackScene_ = fallback;
     }
     const std::string& pendingScene() const { return pendingScene_; }
+    // What the active scene was loaded from: the name or file path given to
+    // loadSceneNow ("" for a scene set directly).
+    const std::string& sceneSource() const { return sceneSource_; }
 
     // One frame of the given real length: input events already fed, then
     // pointer events, physics, starts, updates, sequences, animators,
@@ -63,10 +66,13 @@ public:
     bool quitRequested = false;
 
 private:
+    void install(std::unique_ptr<Scene> s, const std::string& source);
+
     std::unique_ptr<Scene> scene_;
     SceneFactory factory_;
     std::string pendingScene_;
     std::string fallbackScene_;
+    std::string sceneSource_;
 };
 
 // --- for behaviours ---------------------------------------------------------
@@ -79,6 +85,9 @@ void loadScene(const std::string& name);
 // that does not exist).
 void loadScene(const std::string& name, const std::string& fallback);
 const std::string& activeSceneName();
+// Loads the active scene again from where it came from (a level opened
+// from a file reads that file again).
+void reloadScene();
 
 // Creates an object from a template (prefab); its first creation step runs
 // inside this call. Returns null (and says why on stderr) when the template

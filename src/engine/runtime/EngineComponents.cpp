@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/render/Tilemap.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Ui.h"
 
@@ -15,16 +14,6 @@ void registerEngineComponents(Registry& r) {
     registerAudioComponents(r);
     registerPhysicsComponents(r);
     registerRenderComponents(r);
-    FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
-        .field("width", &Tilemap::width)
-        .field("height", &Tilemap::height)
-        .field("cellSize", &Tilemap::cellSize)
-        .field("origin", &Tilemap::origin)
-        .field("tiles", &Tilemap::tiles)
-        .field("sortingLayer", &Tilemap::sortingLayer)
-        .field("sortingOrder", &Tilemap::sortingOrder)
-        .field("color", &Tilemap::color)
-        .field("parallax", &Tilemap::parallax);
     registerUiComponents(r);
 }
 

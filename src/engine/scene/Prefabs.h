@@ -19,6 +19,8 @@ public:
     const ObjectDesc& get(const std::string& name);
     std::string fileOf(const std::string& name) const;
     bool has(const std::string& name);
+    // Whether it is read or made already; reads nothing.
+    bool loaded(const std::string& name) const { return cache_.count(name) > 0; }
     // For tests and tools: a template made in code.
     void add(const std::string& name, ObjectDesc desc, std::string file = "");
     void clear() { cache_.clear(); }

@@ -30,11 +30,20 @@ enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Layers, Spri
 
 const char* fieldKindName(FieldKind k);
 
+// A component that the object an object reference names must have; what
+// names it for messages ("a collider").
+struct TargetNeed {
+    std::function<bool(const GameObject&)> present;
+    std::string what;
+};
+
 struct FieldInfo {
     std::string name;
     FieldKind kind;
     bool list = false;                          // a std::vector of the kind
     std::function<void*(Component&)> address;  // the member in an instance
+    // For lists: the addresses of the elements (not for lists of bools).
+    std::function<std::vector<void*>(void*)> elements;
     // For Component references: the component of the wanted type on an
     // object, and typed access to the Ref<T> (or std::vector<Ref<T>>) member.
     std::function<Component*(GameObject*)> componentOf;
@@ -43,6 +52,14 @@ struct FieldInfo {
     std::string refType;  // wanted component type, for messages
     // Optional: says what is wrong with a loaded value ("" when it is fine).
     std::function<std::string(const void*)> check;
+    // For object references: components the named object must have.
+    std::vector<TargetNeed> targetNeeds;
+};
+
+// A component a class cannot work without, on its own object.
+struct NeedInfo {
+    const std::type_info* type = &typeid(void);
+    std::function<bool(const GameObject&)> present;
 };
 
 struct TypeInfo {
@@ -51,6 +68,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&)>> handlers;
+    std::vector<NeedInfo> needs;
 
     const FieldInfo* field(const std::string& n) const;
 };
@@ -111,6 +129,29 @@ public:
         return *this;
     }
 
+    // A component the class cannot work without, on its own object (a
+    // walker's body and animator, a button's image). An object made from
+    // level data without one is a load error naming the file, the object,
+    // the class and the component, so the class's steps can count on it.
+    template <class C>
+    FieldList& needs() {
+        static_assert(std::is_base_of_v<Component, C>, "a class needs components");
+        info_.needs.push_back({&typeid(C), [](const GameObject& g) { return g.getComponent<C>() != nullptr; }});
+        return *this;
+    }
+
+    // A component that the object named by the object reference listed just
+    // before must have; `what` names it in messages (a walker's ground needs
+    // "a collider", which it switches off). A reference to an object without
+    // one is a load error naming the file, the field and the object.
+    template <class C>
+    FieldList& targetNeeds(const std::string& what) {
+        static_assert(std::is_base_of_v<Component, C>, "a reference needs components");
+        info_.fields.back().targetNeeds.push_back(
+            {[](const GameObject& g) { return g.getComponent<C>() != nullptr; }, what});
+        return *this;
+    }
+
     FieldList& handler(const std::string& name, void (T::*fn)()) {
         info_.handlers[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
@@ -125,6 +166,12 @@ private:
         f.kind = detail::KindOf<E>::kind;
         f.list = detail::ElementOf<M>::list;
         f.address = std::move(address);
+        if constexpr (detail::ElementOf<M>::list && !std::is_same_v<E, bool>)
+            f.elements = [](void* addr) {
+                std::vector<void*> out;
+                for (auto& e : *static_cast<M*>(addr)) out.push_back(&e);
+                return out;
+            };
         if constexpr (detail::KindOf<E>::kind == FieldKind::Component) {
             using C = typename detail::RefTarget<E>::type;
             f.componentOf = [](GameObject* g) -> Component* { return g ? g->getComponent<C>() : nullptr; };
@@ -169,6 +216,7 @@ public:
         info.make = [] { return std::make_unique<T>(); };
         info.fields.clear();
         info.handlers.clear();
+        info.needs.clear();
         FieldList<T> list(info);
         if constexpr (requires { T::Fields(list); }) T::Fields(list);
         return info;

@@ -151,6 +151,17 @@ void Scene::destroyNow(GameObject* g) {
     std::erase(behaviours_, nullptr);
 }
 
+void Scene::discard(GameObject* root) {
+    // Children first: each leaves its parent as it goes.
+    std::vector<GameObject*> all{root};
+    for (size_t i = 0; i < all.size(); ++i)
+        for (Transform* c : all[i]->transform().children_) all.push_back(c->gameObject());
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        (*it)->destroyPending_ = true;
+        destroyNow(*it);
+    }
+}
+
 void Scene::clear() {
     if (clearing_) return;
     clearing_ = true;

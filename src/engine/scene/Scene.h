@@ -38,6 +38,9 @@ public:
     void destroy(GameObject* obj, float delay = 0);
     // Frees every object now (scene unload).
     void clear();
+    // Frees a fresh hierarchy now, before any creation step ran in it (a
+    // build from data that failed half way).
+    void discard(GameObject* root);
 
     // Active objects only.
     GameObject* find(const std::string& name) const;

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneData.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/io/Errors.h"
 #include "engine/scene/Registry.h"
@@ -14,6 +16,12 @@ namespace {
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
 
+// "an Animator", "a Rigidbody2D".
+std::string withArticle(const std::string& noun) {
+    const bool vowel = !noun.empty() && std::string("AEIOU").find(noun[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + noun;
+}
+
 std::string shortJson(const json& v) {
     std::string s = v.dump();
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
@@ -21,7 +29,21 @@ std::string shortJson(const json& v) {
 
 float number(const json& v, const std::string& where, const char* kind) {
     if (!v.is_number()) fail(where, std::string("expects ") + kind + ", got " + shortJson(v));
-    return v.get<float>();
+    double d = v.get<double>();
+    // Past a float's range the conversion is undefined, and NaN or infinity
+    // poisons whatever it is added to.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        fail(where, std::string("expects ") + kind + " within a float's range, got " + shortJson(v));
+    return static_cast<float>(d);
+}
+
+int wholeNumber(const json& v, const std::string& where) {
+    if (!v.is_number_integer()) fail(where, "expects int, got " + shortJson(v));
+    bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                       : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                             v.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) fail(where, "expects int, a whole number of 32 bits, got " + shortJson(v));
+    return static_cast<int>(v.get<int64_t>());
 }
 
 Vec3 vector(const json& v, const std::string& where, bool three) {
@@ -67,7 +89,11 @@ Color colour(const json& v, const std::string& where) {
 }
 
 LayerMask layerMask(const json& v, const std::string& where) {
-    if (v.is_number_integer()) return {v.get<uint32_t>()};
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > 0xFFFFFFFFu : v.get<int64_t>() < 0)
+            fail(where, "expects the bits of a layer mask (0 to 4294967295), got " + shortJson(v));
+        return {static_cast<uint32_t>(v.get<uint64_t>())};
+    }
     auto one = [&](const json& n) -> uint32_t {
         if (!n.is_string()) fail(where, "expects layer names, got " + shortJson(n));
         int l = layers::fromName(n.get<std::string>());
@@ -87,6 +113,15 @@ std::string text(const json& v, const std::string& where, const char* kind) {
     if (v.is_null()) return "";
     if (!v.is_string()) fail(where, std::string("expects ") + kind + " (a name), got " + shortJson(v));
     return v.get<std::string>();
+}
+
+// Sprites, clips and templates are found by name in the game's own folders;
+// a path in their place would point the readers elsewhere.
+std::string assetName(const json& v, const std::string& where, const char* kind) {
+    std::string name = text(v, where, kind);
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        fail(where, std::string("expects ") + kind + " by its name, not a path: got " + shortJson(v));
+    return name;
 }
 
 GameObject* reference(const json& v, const std::map<std::string, GameObject*>& refs, const std::string& where) {
@@ -112,8 +147,7 @@ void setOne(const FieldInfo& f, void* addr, const json& v, const std::map<std::s
             *static_cast<bool*>(addr) = v.get<bool>();
             break;
         case FieldKind::Int:
-            if (!v.is_number_integer()) fail(where, "expects int, got " + shortJson(v));
-            *static_cast<int*>(addr) = v.get<int>();
+            *static_cast<int*>(addr) = wholeNumber(v, where);
             break;
         case FieldKind::Float: *static_cast<float*>(addr) = number(v, where, "float"); break;
         case FieldKind::String:
@@ -124,10 +158,18 @@ void setOne(const FieldInfo& f, void* addr, const json& v, const std::map<std::s
         case FieldKind::Vec3: *static_cast<Vec3*>(addr) = vector(v, where, true); break;
         case FieldKind::Color: *static_cast<Color*>(addr) = colour(v, where); break;
         case FieldKind::Layers: *static_cast<LayerMask*>(addr) = layerMask(v, where); break;
-        case FieldKind::Sprite: static_cast<Sprite*>(addr)->name = text(v, where, "sprite"); break;
-        case FieldKind::Clip: static_cast<AudioClip*>(addr)->name = text(v, where, "sound clip"); break;
-        case FieldKind::Prefab: static_cast<Prefab*>(addr)->name = text(v, where, "template"); break;
-        case FieldKind::Object: *static_cast<Ref<GameObject>*>(addr) = reference(v, refs, where); break;
+        case FieldKind::Sprite: static_cast<Sprite*>(addr)->name = assetName(v, where, "sprite"); break;
+        case FieldKind::Clip: static_cast<AudioClip*>(addr)->name = assetName(v, where, "sound clip"); break;
+        case FieldKind::Prefab: static_cast<Prefab*>(addr)->name = assetName(v, where, "template"); break;
+        case FieldKind::Object: {
+            GameObject* g = reference(v, refs, where);
+            for (const TargetNeed& need : f.targetNeeds)
+                if (g && !need.present(*g))
+                    fail(where, "refers to \"" + g->name() + "\", which lacks " + need.what +
+                                    ": name an object that has one");
+            *static_cast<Ref<GameObject>*>(addr) = g;
+            break;
+        }
         case FieldKind::Component: {
             // Lists of component references are gathered by applyField.
             GameObject* g = reference(v, refs, where);
@@ -216,12 +258,12 @@ void applyField(Component& c, const std::string& field, const json& value,
         if (std::string problem = f->check(addr); !problem.empty()) fail(at, problem);
 }
 
-json fieldValue(Component& c, const std::string& field) {
-    const TypeInfo* info = registry().find(c.typeName());
-    const FieldInfo* f = info ? info->field(field) : nullptr;
-    if (!f || f->list) return nullptr;
-    void* a = f->address(c);
-    switch (f->kind) {
+namespace {
+
+// One value of a field's kind at a; references in lists are null (their
+// element type is not known here).
+json valueAt(const FieldInfo& f, void* a, bool inList) {
+    switch (f.kind) {
         case FieldKind::Bool: return *static_cast<bool*>(a);
         case FieldKind::Int: return *static_cast<int*>(a);
         case FieldKind::Float: return *static_cast<float*>(a);
@@ -238,11 +280,38 @@ json fieldValue(Component& c, const std::string& field) {
             return g ? json(g->name()) : json(nullptr);
         }
         case FieldKind::Component: {
-            Component* comp = f->getRef(a);
+            Component* comp = inList ? nullptr : f.getRef(a);
             return comp ? json(comp->gameObject()->name()) : json(nullptr);
         }
     }
     return nullptr;
+}
+
+json valueOf(const FieldInfo& f, Component& c) {
+    void* a = f.address(c);
+    if (!f.list) return valueAt(f, a, false);
+    if (!f.elements) return nullptr;
+    json out = json::array();
+    for (void* e : f.elements(a)) out.push_back(valueAt(f, e, true));
+    return out;
+}
+
+}  // namespace
+
+json fieldValue(Component& c, const std::string& field) {
+    const TypeInfo* info = registry().find(c.typeName());
+    const FieldInfo* f = info ? info->field(field) : nullptr;
+    return f ? valueOf(*f, c) : json(nullptr);
+}
+
+ComponentDesc describe(Component& c, const std::type_info& type) {
+    const TypeInfo* info = registry().find(std::type_index(type));
+    if (!info) throw LoadError(std::string("no component class is registered for ") + type.name());
+    ComponentDesc d;
+    d.type = info->name;
+    for (const FieldInfo& f : info->fields)
+        if (f.kind != FieldKind::Object && f.kind != FieldKind::Component) d.fields[f.name] = valueOf(f, c);
+    return d;
 }
 
 namespace {
@@ -266,13 +335,19 @@ void create(Scene& scene, const ObjectDesc& d, Transform* parent, const BuildCon
     g->transform().setLocalPosition(d.position);
     g->transform().setLocalRotation(d.rotation);
     g->transform().setLocalScale(d.scale);
+    out.push_back({g, &d});
+    std::vector<const TypeInfo*> types;
     for (auto& cd : d.components) {
         const TypeInfo* info = registry().find(cd.type);
         if (!info || !info->make) fail(where, "unknown component type \"" + cd.type + "\"");
         g->addComponent(info->make(), info->name);
+        types.push_back(info);
     }
+    for (const TypeInfo* info : types)
+        for (const NeedInfo& need : info->needs)
+            if (!need.present(*g))
+                fail(where, info->name + " needs " + withArticle(GameObject::typeNameOf(*need.type)) + " on its object");
     if (!d.key.empty()) refs[d.key] = g;
-    out.push_back({g, &d});
     for (auto& child : d.children) create(scene, child, &g->transform(), ctx, out, refs, pathPrefix + d.name + "/");
 }
 
@@ -283,22 +358,31 @@ std::vector<GameObject*> buildObjects(Scene& scene, const std::vector<ObjectDesc
     std::vector<Pending> made;
     std::map<std::string, GameObject*> refs;
     std::vector<GameObject*> roots;
-    for (auto& d : descs) {
-        size_t first = made.size();
-        create(scene, d, parent, ctx, made, refs, "");
-        roots.push_back(made[first].obj);
-    }
-    // Fields after every object exists, so references can point anywhere in
-    // the file.
-    for (auto& p : made) {
-        std::string where = ctx.file + ": object \"" + objectPath(p.obj) + "\"";
-        const auto& comps = p.obj->components();
-        for (size_t i = 0; i < p.desc->components.size(); ++i) {
-            const ComponentDesc& cd = p.desc->components[i];
-            if (!cd.fields.is_object()) fail(where, cd.type + ": fields must be an object");
-            for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it)
-                applyField(*comps[i], it.key(), it.value(), refs, where);
+    try {
+        for (auto& d : descs) {
+            size_t first = made.size();
+            create(scene, d, parent, ctx, made, refs, "");
+            roots.push_back(made[first].obj);
         }
+        // Fields after every object exists, so references can point anywhere
+        // in the file.
+        for (auto& p : made) {
+            std::string where = ctx.file + ": object \"" + objectPath(p.obj) + "\"";
+            const auto& comps = p.obj->components();
+            for (size_t i = 0; i < p.desc->components.size(); ++i) {
+                const ComponentDesc& cd = p.desc->components[i];
+                if (!cd.fields.is_object()) fail(where, cd.type + ": fields must be an object");
+                for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it)
+                    applyField(*comps[i], it.key(), it.value(), refs, where);
+            }
+        }
+    } catch (...) {
+        // A broken description leaves nothing half made behind.
+        std::vector<GameObject*> tops;
+        for (auto& p : made)
+            if (p.obj->transform().parent() == parent) tops.push_back(p.obj);
+        for (GameObject* g : tops) scene.discard(g);
+        throw;
     }
     return roots;
 }

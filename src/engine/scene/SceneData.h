@@ -49,7 +49,19 @@ std::vector<GameObject*> buildObjects(Scene& scene, const std::vector<ObjectDesc
 void applyField(Component& c, const std::string& field, const nlohmann::json& value,
                 const std::map<std::string, GameObject*>& refs, const std::string& where);
 
-// Field values as JSON (for the dump and the trace).
+// Field values as JSON (for the dump and the trace); null for references
+// in lists.
 nlohmann::json fieldValue(Component& c, const std::string& field);
+
+// A description of a component made in code, from the values of all its
+// registered fields: code that writes descriptions (the Tiled reader's
+// tilemaps) fills in the component itself and names no field by hand.
+// References are left out (descriptions set them by key). Throws LoadError
+// when the class is not registered.
+ComponentDesc describe(Component& c, const std::type_info& type);
+template <class T>
+ComponentDesc describe(T& c) {
+    return describe(c, typeid(T));
+}
 
 }  // namespace eng

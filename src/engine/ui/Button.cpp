@@ -8,7 +8,9 @@ void Button::Fields(FieldList<Button>& f) {
     f.field("interactable", &Button::interactable)
         .field("pressedSprite", &Button::pressedSprite)
         .field("pressedColor", &Button::pressedColor)
-        .field("disabledColor", &Button::disabledColor);
+        .field("disabledColor", &Button::disabledColor)
+        .field("navigable", &Button::navigable)
+        .field("selectFirst", &Button::selectFirst);
 }
 
 bool Button::pressed() const { return interactable && gameObject() && uiEvents().isHeld(*gameObject()); }

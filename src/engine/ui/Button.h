@@ -21,6 +21,11 @@ public:
     Sprite pressedSprite;
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The arrow keys and a controller's d-pad can highlight it (a button
+    // with keys of its own, like a level's pause button, may opt out).
+    bool navigable = true;
+    // The highlight starts here when a screen or panel comes up.
+    bool selectFirst = false;
 
     // For code; data uses an EventTrigger's "click".
     std::function<void()> onClick;

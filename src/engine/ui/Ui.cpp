@@ -13,12 +13,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shortcut.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiFonts.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTextCache.h"
 
@@ -46,6 +49,8 @@ void registerUiComponents(Registry& r) {
     r.add<Slider>("Slider");
     r.add<Joystick>("Joystick");
     r.add<EventTrigger>("EventTrigger");
+    r.add<Shortcut>("Shortcut");
+    r.add<UiGroup>("UiGroup");
     // Headless scripts press UI objects by name; the trace shows labels.
     uiObjectLocator() = uiScreenCentre;
     static const int probe = addTraceProbe(addUiTraceFields);
@@ -66,6 +71,8 @@ void collectProblems(const GameObject& g, const std::string& file, std::string& 
     };
     for (auto* t : g.getComponents<EventTrigger>())
         for (const std::string& p : t->problems()) report(p);
+    for (auto* k : g.getComponents<Shortcut>())
+        for (const std::string& p : k->problems()) report(p);
     for (auto* label : g.getComponents<Text>()) {
         TextLayout::Alignment a;
         if (!TextLayout::parseAlignment(label->alignment, a))
@@ -102,6 +109,8 @@ void addUiTraceFields(const GameObject& g, nlohmann::json& out) {
         const Button* b = g.getComponent<Button>();
         out["sprite"] = (b ? b->shownSprite(img->sprite) : img->sprite).name;
     }
+    if (uiNavigation().highlighted() == &g) out["highlighted"] = true;
+    if (auto* group = g.getComponent<UiGroup>(); group && group->enabled()) out["alpha"] = group->alpha;
 }
 
 const UiPointer* currentPointer() { return uiEvents().current(); }
@@ -115,6 +124,8 @@ void dispatchPointerEvents(Scene& scene) {
     auto events = pointers().drain();
     if (!events.empty()) uiEvents().dispatch(scene, events);
 }
+
+void dispatchKeyEvents(Scene& scene) { uiNavigation().update(scene); }
 
 void drawUi(Scene& scene, SDL_Renderer* renderer, const Viewport& view) { UiRenderer::draw(scene, renderer, view); }
 

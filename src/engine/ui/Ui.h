@@ -21,10 +21,13 @@ struct Viewport;
 // The frame's first step: this frame's pointer (touch and mouse) events,
 // turned into UI events.
 void dispatchPointerEvents(Scene& scene);
+// Then this frame's keys: shortcuts and the highlight (UiNavigation.h).
+void dispatchKeyEvents(Scene& scene);
 // Drawn after the world, on top of it.
 void drawUi(Scene& scene, SDL_Renderer* renderer, const Viewport& view);
 
-// Canvas, RectTransform, Image, Text, Button, Slider, Joystick, EventTrigger.
+// Canvas, RectTransform, Image, Text, Button, Slider, Joystick, EventTrigger,
+// Shortcut, UiGroup.
 void registerUiComponents(Registry& r);
 
 // Checks the UI data of freshly built objects (active or not): every event
@@ -45,8 +48,9 @@ const UiPointer* currentPointer();
 // that drew the UI.
 void releaseUiResources();
 
-// What the trace shows of a UI object: a label's "text", and the "sprite" an
-// image shows (unless something else already named one). Meant for
+// What the trace shows of a UI object: a label's "text", the "sprite" an
+// image shows (unless something else already named one), "highlighted" on
+// the control the keys would press, a UiGroup's "alpha". Meant for
 // eng::addTraceProbe.
 void addUiTraceFields(const GameObject& g, nlohmann::json& out);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiEventSystem.h"
 
+#include <cstdint>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 
@@ -130,6 +132,15 @@ void UiEventSystem::cancelAll() {
     auto fingers = std::move(pointers_);
     pointers_.clear();
     for (auto& [id, f] : fingers) lift(f, nullptr, false);
+}
+
+void UiEventSystem::tap(GameObject& control, Vec2 screen) {
+    // No finger of the platform's has this id.
+    constexpr int64_t kKeyPointer = INT64_MIN;
+    const UiPointer p{kKeyPointer, screen, {}, screen};
+    Ref<GameObject> target = &control;
+    for (UiEvent e : {UiEvent::Enter, UiEvent::Down, UiEvent::Up, UiEvent::Click, UiEvent::Exit})
+        if (GameObject* g = target.get()) send(e, g, p);
 }
 
 bool UiEventSystem::isHeld(const GameObject& obj) const {

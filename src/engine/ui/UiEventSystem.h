@@ -28,6 +28,12 @@ public:
     void cancelAll();
     // Forgets every finger without events (tests, a new run).
     void reset() { pointers_.clear(); }
+    // A tap on a control at a window point, as a finger's press and lift
+    // there would give it (enter, down, up, click, exit); for keys that
+    // press controls.
+    void tap(GameObject& control, Vec2 screen);
+    // The control that a finger at a window point would press, or null.
+    static GameObject* controlAt(Scene& scene, Vec2 screen);
 
     // The pointer whose event is being handled, or null outside a handler.
     const UiPointer* current() const { return current_; }
@@ -47,7 +53,6 @@ private:
     void lift(Finger& f, GameObject* under, bool click);
     void send(UiEvent e, GameObject* control, const UiPointer& p);
     void forgetHidden();
-    static GameObject* controlAt(Scene& scene, Vec2 screen);
 
     std::map<int64_t, Finger> pointers_;
     const UiPointer* current_ = nullptr;

@@ -4,30 +4,20 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
+
+#include "engine/io/Files.h"
 
 namespace eng {
 
 namespace {
 
-// Reads through SDL's streams, which also read from a phone's app package.
+// Fonts are assets, read through SDL's streams (which also read from a
+// phone's app package).
 std::optional<std::string> readFontFile(const std::string& path) {
-    std::string roots[] = {std::getenv("LOPKIN_ASSETS") ? std::getenv("LOPKIN_ASSETS") : "", LOPKIN_ASSET_DIR};
-    for (const std::string& root : roots) {
-        if (root.empty()) continue;
-        SDL_RWops* rw = SDL_RWFromFile((root + "/" + path).c_str(), "rb");
-        if (!rw) continue;
-        std::string bytes;
-        Sint64 size = SDL_RWsize(rw);
-        if (size > 0) {
-            bytes.resize(static_cast<size_t>(size));
-            bytes.resize(SDL_RWread(rw, bytes.data(), 1, bytes.size()));
-        }
-        SDL_RWclose(rw);
-        if (!bytes.empty()) return bytes;
-    }
-    return std::nullopt;
+    auto bytes = readAsset(path);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace

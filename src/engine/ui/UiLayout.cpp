@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
 
 namespace eng {
 
@@ -33,6 +34,11 @@ void collectCanvases(Transform& t, std::vector<Canvas*>& out) {
         return;  // a canvas inside it draws as part of it
     }
     for (int i = 0; i < t.childCount(); ++i) collectCanvases(*t.child(i), out);
+}
+
+float groupAlpha(const GameObject& g) {
+    auto* group = g.getComponent<UiGroup>();
+    return group && group->enabled() ? clampf(group->alpha, 0, 1) : 1.0f;
 }
 
 bool hits(const UiNode& n, Vec2 p) {
@@ -100,6 +106,7 @@ UiNode UiLayout::root(Canvas& canvas, const Viewport& view) {
     n.canvas = &canvas;
     n.local = {{0, 0}, canvasSize(canvas, view)};
     n.rect = n.local;
+    n.alpha = groupAlpha(*canvas.gameObject());
     return n;
 }
 
@@ -109,6 +116,7 @@ UiNode UiLayout::child(const UiNode& parent, GameObject& obj) {
     n.canvas = parent.canvas;
     Vec2 ls = obj.transform().localScale().xy();
     n.scale = times(parent.scale, ls);
+    n.alpha = parent.alpha * groupAlpha(obj);
     if (auto* rt = obj.getComponent<RectTransform>()) {
         Vec2 lo, hi;
         Vec2 ref = anchorReference(*rt, parent.local, lo, hi);

@@ -22,6 +22,7 @@ struct UiNode {
     Bounds local;     // its own rectangle in its local units, around the pivot
     Vec2 origin;      // canvas position of the pivot
     Vec2 scale{1, 1}; // canvas units per local unit
+    float alpha = 1;  // the UiGroups on it and above it, multiplied
 
     Vec2 toCanvas(Vec2 local) const { return {origin.x + local.x * scale.x, origin.y + local.y * scale.y}; }
     Vec2 toLocal(Vec2 c) const;

@@ -14,11 +14,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiTextCache.h"
 
 namespace eng {
 
 namespace {
+
+// The highlight: a warm frame with a dark edge, in canvas units.
+constexpr float kHighlightGap = 10;
+constexpr float kHighlightWidth = 7;
+constexpr float kHighlightEdge = 3;
+constexpr Color kHighlightColor{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr Color kHighlightEdgeColor{0.23f, 0.14f, 0.09f, 1.0f};
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clampf(v, 0, 1) * 255.0f)); }
 
@@ -76,6 +84,7 @@ void UiRenderer::draw(Scene& scene, SDL_Renderer* r, const Viewport& view) {
             drawText(r, n, view, scale);
         }
     }
+    drawHighlight(r, view);
     uiTextCache().sweep(r);
 
     SDL_RenderSetViewport(r, &savedViewport);
@@ -84,12 +93,34 @@ void UiRenderer::draw(Scene& scene, SDL_Renderer* r, const Viewport& view) {
     SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
 }
 
+void UiRenderer::drawHighlight(SDL_Renderer* r, const Viewport& view) {
+    GameObject* g = uiNavigation().highlighted();
+    UiNode node;
+    if (!g || !UiLayout::place(*g, view, node)) return;
+    const float scale = UiLayout::scaleFactor(*node.canvas, view);
+    const SDL_FRect box = toScreen(node.rect, view, scale);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // A frame is four bars around the box, the edge's a little wider.
+    auto frame = [&](float gap, float width, Color c) {
+        const float o = gap * scale, w = width * scale;
+        const SDL_FRect bars[] = {{box.x - o - w, box.y - o - w, box.w + 2 * (o + w), w},
+                                  {box.x - o - w, box.y + box.h + o, box.w + 2 * (o + w), w},
+                                  {box.x - o - w, box.y - o, w, box.h + 2 * o},
+                                  {box.x + box.w + o, box.y - o, w, box.h + 2 * o}};
+        SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        SDL_RenderFillRectsF(r, bars, 4);
+    };
+    frame(kHighlightGap - kHighlightEdge, kHighlightWidth + 2 * kHighlightEdge, kHighlightEdgeColor);
+    frame(kHighlightGap, kHighlightWidth, kHighlightColor);
+}
+
 void UiRenderer::drawImage(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale) {
     auto* img = node.object->getComponent<Image>();
     if (!img || !img->enabled()) return;
     const Button* button = node.object->getComponent<Button>();
     const Sprite& shown = button ? button->shownSprite(img->sprite) : img->sprite;
     Color c = button ? times(img->color, button->tint()) : img->color;
+    c.a *= node.alpha;
     if (c.a <= 0 || shown.name == "Transparent") return;
     SDL_FRect dst = toScreen(node.rect, view, scale);
     float fill = clampf(img->fillAmount, 0, 1);
@@ -128,7 +159,7 @@ void UiRenderer::drawImage(SDL_Renderer* r, const UiNode& node, const Viewport& 
 
 void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale) {
     auto* label = node.object->getComponent<Text>();
-    if (!label || !label->enabled() || label->text.empty() || label->color.a <= 0) return;
+    if (!label || !label->enabled() || label->text.empty() || label->color.a * node.alpha <= 0) return;
     TextLayout::Alignment align;
     if (!TextLayout::parseAlignment(label->alignment, align)) align = {};
     SDL_FRect box = toScreen(node.rect, view, scale);
@@ -143,7 +174,7 @@ void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& v
                  pic.width, pic.height};
     const Color& c = label->color;
     SDL_SetTextureColorMod(pic.texture, byte(c.r), byte(c.g), byte(c.b));
-    SDL_SetTextureAlphaMod(pic.texture, byte(c.a));
+    SDL_SetTextureAlphaMod(pic.texture, byte(c.a * node.alpha));
     SDL_RenderCopy(r, pic.texture, nullptr, &dst);
     PaintCounter::addRect(dst, SDL_Rect{view.x, view.y, view.width, view.height});
 }

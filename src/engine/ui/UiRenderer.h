@@ -16,6 +16,8 @@ public:
 private:
     static void drawImage(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale);
     static void drawText(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale);
+    // The frame around the control that the keys would press.
+    static void drawHighlight(SDL_Renderer* r, const Viewport& view);
 };
 
 }  // namespace eng
