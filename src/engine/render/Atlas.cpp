@@ -382,6 +382,7 @@ const AtlasSprite* Atlas::ready(const std::string& name) {
     const AtlasSprite& s = sprites_[it->second];
     Page& p = pages_[static_cast<size_t>(s.page)];
     if (!s.texture && renderer_ && !p.failed) {
+        late_.push_back(name);
         p.wanted = true;
         if (spriteWanted_.size() == sprites_.size()) spriteWanted_[it->second] = 1;
         dropTexture(s.page);  // a part without it: made again with it

@@ -114,6 +114,9 @@ public:
     long residentBytes() const;
     // On the renderer as a whole page, not as the part of it a scene uses.
     bool pageWhole(int page) const { return pages_[static_cast<size_t>(page)].whole; }
+    // Sprites drawn that the scene had not named, their page (or its part)
+    // brought in as they were drawn: each a pause in a frame. Names, in order.
+    const std::vector<std::string>& lateSprites() const { return late_; }
 
 private:
     struct Page {
@@ -159,6 +162,7 @@ private:
     int padding_ = 0;  // the atlas's pixels around each sprite (part of it when uploaded alone)
     bool prefetch_ = false;
     std::unique_ptr<PageDecoder> decoder_;
+    std::vector<std::string> late_;
 };
 
 Atlas& atlas();

@@ -199,6 +199,7 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
     if (framesWithoutMasks_ == kKeepMaskFrames) masks_.release();
     SDL_RenderSetClipRect(r_, nullptr);
     stats_.drawCalls = batch_.drawCalls();
+    stats_.scaledCopies = static_cast<int>(batch_.scaledCopies());
 }
 
 void Renderer::fillBackground(SDL_Color bg, const Viewport& port) {

@@ -56,6 +56,7 @@ public:
         int drawCalls = 0;
         int maskRuns = 0;
         bool masksOnGpu = false;  // cut by blend modes, not on the CPU
+        int scaledCopies = 0;     // sprites kept scaled (software renderer)
     };
     const Stats& stats() const { return stats_; }
     SDL_Renderer* sdl() const { return r_; }

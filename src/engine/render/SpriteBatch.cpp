@@ -55,7 +55,6 @@ SpriteBatch::~SpriteBatch() {
 
 void SpriteBatch::beginFrame() {
     ++frame_;
-    madeThisFrame_ = 0;
     std::erase_if(sizes_, [this](const auto& e) { return e.second.frame < frame_ - kKeepFrames; });
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUse < frame_ - kKeepFrames) {
@@ -221,8 +220,7 @@ SDL_Texture* SpriteBatch::scaledCopy(const CopyKey& key) {
         it->second.lastUse = frame_;
         return it->second.texture;
     }
-    const long budget = kScaledBudgetPictures * clip_.w * clip_.h;
-    if (resizing(key) || madeThisFrame_ + static_cast<long>(key.dw) * key.dh > budget) return nullptr;
+    if (resizing(key)) return nullptr;
     SDL_Surface* from = texturePixels(key.page);
     if (!from) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.dw, key.dh);
@@ -236,9 +234,8 @@ SDL_Texture* SpriteBatch::scaledCopy(const CopyKey& key) {
         if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
-    madeThisFrame_ += static_cast<long>(key.dw) * key.dh;
     long bytes = 4L * key.dw * key.dh;
-    evict(4 * budget - bytes);
+    evict(4 * kScaledBudgetPictures * clip_.w * clip_.h - bytes);
     scaled_[key] = {t, frame_, bytes};
     scaledBytes_ += bytes;
     return t;

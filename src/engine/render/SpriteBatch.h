@@ -90,7 +90,6 @@ private:
     std::unordered_map<CopyKey, Size, CopyKeyHash> sizes_;  // by source (dw, dh 0)
     long scaledBytes_ = 0;
     long frame_ = 0;
-    long madeThisFrame_ = 0;  // pixels scaled this frame
     int drawCalls_ = 0;
 };
 
