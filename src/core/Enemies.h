@@ -1,6 +1,8 @@
 #pragma once
 // What every enemy does the same way: notice its own death animation, face
 // by a flag, patrol between two markers and run a loop of waypoints.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Motion.h"
@@ -43,17 +45,43 @@ inline void patrolStep(eng::Transform& t, bool& flag, const eng::Ref<eng::GameOb
     if (whenClear && eng::approxEqual(t.position(), whenClear->transform().position())) flag = true;
 }
 
-// One step of a waypoint loop: toward target[current], or on to the next
-// waypoint (without moving) once there.
-inline void waypointStep(eng::Transform& t, const std::vector<eng::Vec3>& target, int& current, float speed) {
+// One step of a waypoint loop for a point at `at`: toward
+// origin + target[current], or on to the next waypoint (without moving) once
+// there. Returns where the point is after the step.
+inline eng::Vec3 waypointStep(eng::Vec3 at, const std::vector<eng::Vec3>& target, eng::Vec3 origin, int& current,
+                              float speed) {
     const int count = static_cast<int>(target.size());
-    if (count == 0) return;
+    if (count == 0) return at;
     if (current < 0 || current >= count) current = ((current % count) + count) % count;
-    const eng::Vec3 goal = target[static_cast<size_t>(current)];
-    if (!eng::approxEqual(t.position(), goal))
-        stepTowards(t, goal, speed * eng::Time::deltaTime());
-    else
+    const eng::Vec3 goal = origin + target[static_cast<size_t>(current)];
+    if (eng::approxEqual(at, goal)) {
         current = (current + 1) % count;
+        return at;
+    }
+    return moveTowards(at, goal, speed * eng::Time::deltaTime());
+}
+
+// The same for an object whose waypoints are world positions.
+inline void waypointStep(eng::Transform& t, const std::vector<eng::Vec3>& target, int& current, float speed) {
+    const eng::Vec3 from = t.position();
+    const eng::Vec3 to = waypointStep(from, target, {}, current, speed);
+    if (!to.exactlyEquals(from)) t.setPosition(to);
+}
+
+// Whether `at` is on waypoint `index` (a path too short has no such point).
+inline bool atWaypoint(eng::Vec3 at, const std::vector<eng::Vec3>& target, eng::Vec3 origin, int index) {
+    return index >= 0 && static_cast<size_t>(index) < target.size() &&
+           eng::approxEqual(at, origin + target[static_cast<size_t>(index)]);
+}
+
+// A load check for a waypoint list that must reach `lastIndex`, where
+// something happens that the path cannot go without (`what`).
+inline std::function<std::string(const std::vector<eng::Vec3>&)> needsWaypoint(int lastIndex, std::string what) {
+    return [lastIndex, what](const std::vector<eng::Vec3>& t) -> std::string {
+        if (t.size() > static_cast<size_t>(lastIndex)) return "";
+        return "needs at least " + std::to_string(lastIndex + 1) + " waypoints (" + what + " at waypoint " +
+               std::to_string(lastIndex) + "), got " + std::to_string(t.size());
+    };
 }
 
 }  // namespace core

@@ -1,7 +1,5 @@
 #include "enemies/Hedgehog.h"
 
-#include <string>
-
 #include "core/Enemies.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/runtime/Engine.h"
@@ -9,12 +7,7 @@
 void Hedgehog::Fields(eng::FieldList<Hedgehog>& f) {
     f.needs<eng::Animator>()
         .needs<eng::BoxCollider2D>()
-        .field("target", &Hedgehog::target,
-            [](const std::vector<eng::Vec3>& t) -> std::string {
-                if (t.size() > static_cast<size_t>(kRestWaypoint)) return "";
-                return "needs at least " + std::to_string(kRestWaypoint + 1) + " waypoints (it rests at waypoint " +
-                       std::to_string(kRestWaypoint) + "), got " + std::to_string(t.size());
-            })
+        .field("target", &Hedgehog::target, core::needsWaypoint(kRestWaypoint, "it rests"))
         .field("rolCol", &Hedgehog::rolCol)
         .field("speed", &Hedgehog::speed);
 }

@@ -2,6 +2,11 @@
 
 #include <iostream>
 
+#include "bosses/Butler.h"
+#include "bosses/EvilTree.h"
+#include "bosses/Harambe.h"
+#include "bosses/TheCaptain.h"
+#include "bosses/Wolf.h"
 #include "controls/ButtonPositions.h"
 #include "controls/ButtonPrefs.h"
 #include "controls/ControllerManager.h"
@@ -11,14 +16,31 @@
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
 #include "controls/TouchOverlay.h"
+#include "enemies/Bat1.h"
+#include "enemies/Bat2.h"
 #include "enemies/Baton.h"
+#include "enemies/Bee.h"
+#include "enemies/BubbleEnemy.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
+#include "enemies/Football.h"
+#include "enemies/Ghost.h"
+#include "enemies/GirlDog.h"
+#include "enemies/GirlDogController.h"
 #include "enemies/Guard.h"
 #include "enemies/Hedgehog.h"
+#include "enemies/Hound.h"
+#include "enemies/Jellyfish.h"
+#include "enemies/Monkey.h"
+#include "enemies/Owl.h"
+#include "enemies/Piranha.h"
+#include "enemies/Pirate.h"
 #include "enemies/Pumpkin.h"
+#include "enemies/SpawnGhosts.h"
 #include "enemies/Squirrel.h"
+#include "enemies/Stage1Enemies.h"
+#include "enemies/Urchin.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/Files.h"
 #include "engine/runtime/EngineComponents.h"
@@ -44,14 +66,34 @@
 #include "heroes/FlyButton.h"
 #include "heroes/Lopkin.h"
 #include "heroes/Mewsel.h"
+#include "heroes/PlatformController.h"
 #include "heroes/PlayerManager.h"
 #include "heroes/PowerBar.h"
 #include "heroes/Quadle.h"
 #include "heroes/Tornado.h"
 #include "heroes/TransformBall.h"
 #include "heroes/Whirlan.h"
+#include "level/Anvil.h"
+#include "level/Baloon.h"
+#include "level/Barrel.h"
+#include "level/Cannon.h"
 #include "level/Carrot.h"
+#include "level/Chandelier.h"
+#include "level/Collider63.h"
+#include "level/FallingPlatform.h"
 #include "level/Heart.h"
+#include "level/Key.h"
+#include "level/KeyDemo.h"
+#include "level/KeyDemoObject.h"
+#include "level/KeyDoor.h"
+#include "level/KeyResetter.h"
+#include "level/MoneyBag.h"
+#include "level/Platform43.h"
+#include "level/Platform63.h"
+#include "level/PlatformTrigger.h"
+#include "level/SpikeBall.h"
+#include "level/SpikeTrap.h"
+#include "level/Trap1.h"
 #include "services/Adverts.h"
 
 namespace game {
@@ -66,6 +108,7 @@ void registerGame(eng::Registry& r) {
     r.add<FlyButton>("FlyButton");
     r.add<Lopkin>("Lopkin");
     r.add<Mewsel>("Mewsel");
+    r.add<PlatformController>("PlatformController");
     r.add<PlayerManager>("PlayerManager");
     r.add<PowerBar>("PowerBar");
     r.add<Quadle>("Quadle");
@@ -98,17 +141,60 @@ void registerGame(eng::Registry& r) {
     r.add<TornadoButton>("TornadoButton");
     r.add<TouchOverlay>("TouchOverlay");
 
+    r.add<Anvil>("Anvil");
+    r.add<Baloon>("Baloon");
+    r.add<Barrel>("Barrel");
+    r.add<Cannon>("Cannon");
     r.add<Carrot>("Carrot");
+    r.add<Chandelier>("Chandelier");
+    r.add<Collider63>("Collider63");
+    r.add<FallingPlatform>("FallingPlatform");
     r.add<Heart>("Heart");
+    r.add<Key>("Key");
+    r.add<KeyDemo>("KeyDemo");
+    r.add<KeyDemoObject>("KeyDemoObject");
+    r.add<KeyDoor>("KeyDoor");
+    r.add<KeyResetter>("KeyResetter");
+    r.add<MoneyBag>("MoneyBag");
+    r.add<Platform43>("Platform43");
+    r.add<Platform63>("Platform63");
+    r.add<PlatformTrigger>("PlatformTrigger");
+    r.add<SpikeBall>("SpikeBall");
+    r.add<SpikeTrap>("SpikeTrap");
+    r.add<Trap1>("Trap1");
 
     r.add<Baton>("Baton");
+    r.add<BubbleEnemy>("BubbleEnemy");
     r.add<Crab1>("Crab1");
     r.add<Crab2>("Crab2");
     r.add<CrabShell>("CrabShell");
+    r.add<Football>("Football");
+    r.add<GirlDog>("GirlDog");
+    r.add<GirlDogController>("GirlDogController");
     r.add<Guard>("Guard");
     r.add<Hedgehog>("Hedgehog");
+    r.add<Harambe>("Harambe");
+    r.add<Hound>("Hound");
+    r.add<Jellyfish>("Jellyfish");
+    r.add<Monkey>("Monkey");
+    r.add<Piranha>("Piranha");
+    r.add<Pirate>("Pirate");
     r.add<Pumpkin>("Pumpkin");
     r.add<Squirrel>("Squirrel");
+    r.add<Stage1Enemies>("Stage1Enemies");
+    r.add<TheCaptain>("TheCaptain");
+    r.add<Urchin>("Urchin");
+
+    r.add<Bat1>("Bat1");
+    r.add<Bat2>("Bat2");
+    r.add<Bee>("Bee");
+    r.add<Ghost>("Ghost");
+    r.add<Owl>("Owl");
+    r.add<SpawnGhosts>("SpawnGhosts");
+
+    r.add<Butler>("Butler");
+    r.add<EvilTree>("EvilTree");
+    r.add<Wolf>("Wolf");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {
         return flow::saveShowCommand(eng::dataDir(), std::cout);

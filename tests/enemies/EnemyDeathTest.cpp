@@ -1,11 +1,15 @@
-// Every walker stops in its death animation, in the 0.3 s before the hero's
-// defeat removes it.
+// Every walker and flyer stops in its death animation, in the 0.3 s before
+// the hero's defeat removes it.
 #include <functional>
 
+#include "enemies/Bat1.h"
+#include "enemies/Bat2.h"
+#include "enemies/Bee.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/Guard.h"
 #include "enemies/Hedgehog.h"
+#include "enemies/Owl.h"
 #include "enemies/Pumpkin.h"
 #include "enemies/Squirrel.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -94,6 +98,27 @@ TEST_F(EnemyDeath, EveryWalkerStopsInItsDeathAnimation) {
                     })->gameObject();
          },
          [](eng::GameObject* g) { return g->getComponent<Squirrel>()->speed; }, [](eng::GameObject*) {}},
+        {"Bat1",
+         [](EnemyDeath& t) { return t.Spawn("Bat1", {0, 4})->transform().child(0)->gameObject(); },
+         [](eng::GameObject* g) { return g->getComponent<Bat1>()->speed; }, [](eng::GameObject*) {}},
+        {"Bat2",
+         [](EnemyDeath& t) {
+             t.Hero({-1.5f, 3});
+             return t.Spawn("Bat2", {0, 4});
+         },
+         [](eng::GameObject* g) { return g->getComponent<Bat2>()->speed; }, [](eng::GameObject*) {}},
+        {"Bee",
+         [](EnemyDeath& t) {
+             t.Hero({3, 0});
+             return t.Spawn("Bee", {0, 0});
+         },
+         [](eng::GameObject* g) { return g->getComponent<Bee>()->speed; }, [](eng::GameObject*) {}},
+        {"Owl",
+         [](EnemyDeath& t) {
+             t.Hero({-2, 2});
+             return t.Spawn("Owl", {0, 4});
+         },
+         [](eng::GameObject* g) { return g->getComponent<Owl>()->speed; }, [](eng::GameObject*) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -284,6 +284,25 @@ TEST_F(AnimatorTest, SwitchedOffFreezesThePose) {
     EXPECT_EQ(a->currentStateName(), "Death");  // the trigger waited
 }
 
+TEST_F(AnimatorTest, OneThatStartsOffLeavesTheSpriteAloneUntilSwitchedOn) {
+    eng::addAnimatorController("Test", eng::AnimatorController::parse(kHero, "animators/Test.json"));
+    auto* g = scene().createObject("Still");
+    renderer = g->addComponent<eng::SpriteRenderer>();
+    renderer->sprite = {"whole"};
+    auto* a = g->addComponent<eng::Animator>();
+    a->controller = "Test";
+    a->startsEnabled = false;
+    scene().activate(g);
+    frames(30);
+    EXPECT_FALSE(a->enabled());
+    EXPECT_EQ(renderer->sprite.name, "whole");
+    a->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(renderer->sprite.name, "idle_0");
+    frames(7);
+    EXPECT_EQ(renderer->sprite.name, "idle_1");
+}
+
 TEST_F(AnimatorTest, InactiveObjectFreezesThePose) {
     eng::Animator* a = animate(kHero);
     frames(8);

@@ -226,6 +226,7 @@ TEST_F(LoaderTiled, AreasMarkersAndDecorations) {
     const eng::ObjectDesc& bush = keyed(level.objects, "7");
     ASSERT_EQ(bush.components.size(), 1u);
     EXPECT_EQ(bush.components[0].fields["sprite"], "bush");
+    EXPECT_EQ(bush.components[0].fields["centred"], true) << "drawn in its rectangle, whatever the art's pivot";
     EXPECT_FLOAT_EQ(bush.position.x, 5.5f);
     EXPECT_FLOAT_EQ(bush.position.y, 0.5f);
 

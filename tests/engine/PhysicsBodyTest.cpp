@@ -58,6 +58,39 @@ TEST_F(PhysicsBody, ForceAddedBeforeWakingActsOnFirstStep) {
     EXPECT_NEAR(rb->velocity().y, 8, 1e-4);
 }
 
+TEST_F(PhysicsBody, AConstantForceActsOnEveryStepOfADynamicBodyOnly) {
+    eng::Rigidbody2D* rb = floater({1, 1}, 2);
+    rb->setConstantForce({-100, 0});
+    steps(3);
+    EXPECT_NEAR(rb->velocity().x, 3 * -100 * 0.02f / 2, 1e-4);
+    rb->setBodyType(BodyType::Kinematic);
+    rb->setVelocity({0, 0});
+    steps(3);
+    EXPECT_FLOAT_EQ(rb->velocity().x, 0);
+}
+
+// Box2D leaves a dynamic body without shapes no mass at all, and such a body
+// takes no force: a wolf that loses his feet as he leaps would not leap.
+TEST_F(PhysicsBody, ABodyThatLosesItsLastColliderKeepsItsMassAndTakesAForce) {
+    for (bool onChild : {false, true}) {
+        SCOPED_TRACE(onChild ? "the collider on a child that goes" : "the body's own collider switched off");
+        engine.setScene(std::make_unique<eng::Scene>("Test"));
+        eng::GameObject* g = object("Leaper");
+        eng::GameObject* part = onChild ? scene().createObject("Feet", &g->transform()) : g;
+        eng::BoxCollider2D* box = addBox(part, {2, 0.5f});
+        auto* rb = addBody(g, BodyType::Dynamic, 0);
+        wake(g);
+        steps(1);
+        rb->addForce({0, 400});
+        if (onChild) scene().destroy(part);
+        else box->setEnabled(false);
+        frames(1, 0);  // the removal happens at the end of a frame
+        steps(1);
+        EXPECT_NEAR(rb->body()->GetMass(), 1, 1e-6);
+        EXPECT_NEAR(rb->velocity().y, 8, 1e-4);
+    }
+}
+
 TEST_F(PhysicsBody, DefaultMassIsOne) {
     eng::GameObject* g = object("Plain");
     addBox(g, {4, 4});

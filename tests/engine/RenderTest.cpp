@@ -71,6 +71,20 @@ TEST_F(Render, ScaleSizesTheSprite) {
     EXPECT_TRUE(near(at({0, 1.1f}), sky()));
 }
 
+TEST_F(Render, ASpriteStandsOnItsPivotUnlessCentred) {
+    eng::AtlasSprite standing = *eng::atlas().find("red");
+    standing.name = "standing";
+    standing.pivot = {0.5f, 0};  // its feet
+    eng::atlas().add(standing);
+    sprite("Post", "standing", {-2, 0});
+    sprite("Decoration", "standing", {2, 0})->centred = true;
+    shoot();
+    EXPECT_TRUE(near(at({-2, 0.8f}), kRed));
+    EXPECT_TRUE(near(at({-2, -0.3f}), sky()));
+    EXPECT_TRUE(near(at({2, -0.3f}), kRed));
+    EXPECT_TRUE(near(at({2, 0.8f}), sky()));
+}
+
 struct SortCase {
     const char* redLayer;
     int redOrder;

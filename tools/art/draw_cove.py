@@ -215,6 +215,28 @@ def front_rocks():
     return pic
 
 
+def glow(radius_share):
+    """The light the rabbit sees by in the dark cave: a soft disc for his
+    mask, opaque in the middle and fading out towards its rim."""
+    r = 320 * radius_share
+    body = ['<defs><radialGradient id="g" cx="320" cy="320" r="' + fmt(r) + '" gradientUnits="userSpaceOnUse">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/>'
+            '<stop offset="0.45" stop-color="#FFFFFF" stop-opacity="1"/>'
+            '<stop offset="0.75" stop-color="#FFFFFF" stop-opacity="0.55"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>',
+            f'<circle cx="320" cy="320" r="{fmt(r)}" fill="url(#g)"/>']
+    return svg_doc(640, 640, "The rabbit's light in the dark cave, a mask shape: only its alpha counts.", body)
+
+
+def dark_fade():
+    """Where the cave's darkness begins: clear on the left, dark on the right."""
+    body = ['<defs><linearGradient id="f" x1="0" y1="0" x2="200" y2="0" gradientUnits="userSpaceOnUse">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="1"/></linearGradient></defs>',
+            '<rect width="200" height="100" fill="url(#f)"/>']
+    return svg_doc(200, 100, "The edge of the cave's darkness, white to be tinted; mirror it for the far edge.", body)
+
+
 TILES = []
 
 
@@ -254,7 +276,15 @@ def main():
     for name, pic, w, h in (("cove-coral", coral(), 130, 100), ("cove-stalactite", stalactite(), 70, 100), ("cove-rocks", front_rocks(), 180, 70)):
         save(DIR, name, pic)
         TILES.append((name, w, h, None, None))
+    # Collider-less water, added last so that the tiles before it keep their
+    # numbers: for a body of water whose shape is one Water area of its own.
+    TILES.append(("cove-water-top", 100, 100, None, None))
+    TILES.append(("cove-water", 100, 100, None, None))
     tileset("cove", DIR, TILES)
+    # Not tiles: the dark cave's light and the edges of its darkness.
+    save(DIR, "cove-glow-1", glow(1.0))
+    save(DIR, "cove-glow-2", glow(0.94))
+    save(DIR, "cove-dark-fade", dark_fade())
     animator("Kelp1", [], [state("Sway", ["cove-kelp-1-1", "cove-kelp-1-2"], 1.2)], [], "Sway")
     animator("Kelp2", [], [state("Sway", ["cove-kelp-2-1", "cove-kelp-2-2"], 1.5)], [], "Sway")
 

@@ -12,6 +12,7 @@ against the blue backdrop (tools/art/draw_forest_sky.py).
 import json
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -807,6 +808,12 @@ def main():
         tiles.append(tile(len(tiles), name, folder, w, h))
     tiles.append({"id": len(tiles), "image": "../../art/items/carrot.svg", "imageheight": 48, "imagewidth": 34, "type": "Carrot"})
     tiles.append({"id": len(tiles), "image": "../../art/items/heart.svg", "imageheight": 40, "imagewidth": 44, "type": "Heart"})
+    # The wolf's hiding places (drawn by draw_wolf.py), for the Front layer of his clearing.
+    for name in ["wolf-hide-bush", "wolf-hide-bush-2", "wolf-hide-log", "wolf-hide-log-2"]:
+        head = open(os.path.join(ROOT, "assets", "art", "stage4", "wolf", name + ".svg")).read(400)
+        w = int(re.search(r'width="(\d+)"', head).group(1))
+        h = int(re.search(r'height="(\d+)"', head).group(1))
+        tiles.append({"id": len(tiles), "image": f"../../art/stage4/wolf/{name}.svg", "imageheight": h, "imagewidth": w})
     ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0, "name": "forest",
           "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.8.2",
           "tileheight": max(t["imageheight"] for t in tiles), "tilewidth": max(t["imagewidth"] for t in tiles),

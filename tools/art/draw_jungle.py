@@ -62,6 +62,13 @@ def main():
     for name, w, h in (("carrot", 34, 48), ("heart", 44, 40)):
         ids[name] = len(entries)
         entries.append(tile_entry(len(entries), f"../../art/items/{name}.svg", w, h))
+    for name, kind in jungle_tiles.SOLID_COPIES:
+        tile = next(t for t in tiles if t[0] == name)
+        ids[f"{name} ({kind.lower()})"] = len(entries)
+        entries.append(tile_entry(len(entries), f"../../art/stage2/tiles/{name}.svg", 100, tile[4], kind, tile[3]))
+    for name, w, h in jungle_tiles.ARENA_PROPS:
+        ids[name] = len(entries)
+        entries.append(tile_entry(len(entries), f"../../art/stage2/arena/{name}.svg", w, h))
     tileset = {
         "columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
         "name": "jungle", "spacing": 0, "tilecount": len(entries),

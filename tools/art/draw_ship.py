@@ -242,6 +242,9 @@ def main():
     for i in (1, 2):
         save(DIR, f"ship-flag-{i}", flag(i))
     TILES.append(("ship-flag-1", 140, 100, None, None))
+    # A shorter ledge, added last so that the tiles before it keep their numbers.
+    save(DIR, "ship-ledge-short", ledge(200))
+    TILES.append(("ship-ledge-short", 200, 56, None, None))
     tileset("ship", DIR, TILES)
     animator("ShipFlag", [], [state("Fly", frames("ship-flag", 2), 3)], [], "Fly")
 

@@ -467,5 +467,13 @@ def build():
     return T
 
 
+# Pictures used again with another tag: rope-bridge planks that are solid
+# ground, for stretches that the walkers and hoppers (who stand only on
+# "Ground") have to run along; they come last, after the pickups.
+SOLID_COPIES = [("jungle-bridge", "Ground")]
+
+# The arena's decorations, to place as tile objects in its map.
+ARENA_PROPS = [("arena-gate", 420, 330), ("arena-drop-bough", 240, 150)]
+
 # Pictures that the Back layer reuses without colliders.
 BACK_COPIES = ["jungle-earth", "jungle-grass-top", "jungle-trunk", "jungle-trunk-2", "jungle-stone", "jungle-stone-2", "jungle-stone-carved"]

@@ -25,7 +25,9 @@ constexpr double kEnteredBefore = 1e-4;
 }  // namespace
 
 void Animator::Fields(FieldList<Animator>& f) {
-    f.field("controller", &Animator::controller).field("speed", &Animator::speed);
+    f.field("controller", &Animator::controller)
+        .field("speed", &Animator::speed)
+        .field("enabled", &Animator::startsEnabled);
 }
 
 void registerAnimationComponents(Registry& r) {
@@ -43,6 +45,7 @@ void advanceAnimators(Scene& scene, float dt) {
 
 // --- lifecycle -----------------------------------------------------------------
 void Animator::awakeInternal() {
+    if (!startsEnabled) setEnabled(false);
     if (controller_ || controller.empty()) return;
     try {
         setController(controller);

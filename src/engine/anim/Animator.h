@@ -28,6 +28,9 @@ class Animator : public Component {
 public:
     std::string controller;  // name of assets/animators/<controller>.json
     float speed = 1;
+    // Off from the start (level data "enabled": false): the sprite renderer
+    // keeps its own sprite until something switches the animator on.
+    bool startsEnabled = true;
 
     static void Fields(FieldList<Animator>& f);
 

@@ -297,6 +297,7 @@ void MapReader::object(const json& o, const LayerState& st, const std::string& p
         r.type = kSprite;
         r.fields["sprite"] = tile.tile->sprite;
         r.fields["drawSize"] = vec(grid_.worldSize({s.width, s.height}));
+        r.fields["centred"] = true;  // filling its rectangle, as Tiled shows it
         r.fields["sortingLayer"] = sortingLayer;
         r.fields["sortingOrder"] = sortingOrder;
         r.fields["color"] = json::array({1.0f, 1.0f, 1.0f, st.opacity});

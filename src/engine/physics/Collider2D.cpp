@@ -221,7 +221,9 @@ void Collider2D::detach() {
     }
     if (carrier_) {
         std::erase(carrier_->colliders_, this);
-        carrier_->massDirty_ = true;
+        // At once: Box2D leaves a body without shapes no mass, and a body
+        // with no mass takes no force until something else reshapes.
+        carrier_->applyMass();
         carrier_ = nullptr;
     }
     if (ownBody_) {

@@ -104,6 +104,7 @@ void Rigidbody2D::Fields(FieldList<Rigidbody2D>& f) {
         .field("gravityScale", &Rigidbody2D::gravityScale_)
         .field("mass", &Rigidbody2D::mass_,
                [](const float& m) { return m > 0 ? std::string() : std::string("mass must be above 0"); })
+        .field("constantForce", &Rigidbody2D::constantForce_)
         .field("useFullKinematicContacts", &Rigidbody2D::fullKinematicContacts_)
         .field("simulated", &Rigidbody2D::simulated_);
 }
@@ -279,6 +280,8 @@ void Rigidbody2D::applyMass() {
 // and gets its place back after it.
 void Rigidbody2D::beforeStep() {
     if (!body_ || type_ == BodyType::Static) return;
+    if (type_ == BodyType::Dynamic && (constantForce_.x != 0 || constantForce_.y != 0))
+        body_->ApplyForceToCenter(toB2(constantForce_), true);
     bool fx = frozen(constraints_, Constraints::FreezePositionX);
     bool fy = frozen(constraints_, Constraints::FreezePositionY);
     if (!fx && !fy) return;

@@ -76,6 +76,10 @@ public:
 
     // Ordinary force mode: the force acts over the next physics step.
     void addForce(Vec2 force);
+    // A force that acts on every physics step of a dynamic body (a push
+    // that keeps a runner going; its own code may cap the speed).
+    Vec2 constantForce() const { return constantForce_; }
+    void setConstantForce(Vec2 force) { constantForce_ = force; }
 
     static void Fields(FieldList<Rigidbody2D>& f);
 
@@ -116,6 +120,7 @@ private:
     Vec2 velocity_;            // kept while there is no body
     float angularVelocity_ = 0;
     Vec2 pendingForce_;
+    Vec2 constantForce_;
 
     b2Body* body_ = nullptr;
     int listSlot_ = -1;

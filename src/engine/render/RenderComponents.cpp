@@ -19,7 +19,8 @@ void registerRenderComponents(Registry& r) {
         .field("flipY", &SpriteRenderer::flipY)
         .field("parallax", &SpriteRenderer::parallax)
         .field("drawSize", &SpriteRenderer::drawSize)
-        .field("tiled", &SpriteRenderer::tiled);
+        .field("tiled", &SpriteRenderer::tiled)
+        .field("centred", &SpriteRenderer::centred);
     FieldList<Tilemap>(r.add<Tilemap>("Tilemap"))
         .field("width", &Tilemap::width)
         .field("height", &Tilemap::height)

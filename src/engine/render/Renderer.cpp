@@ -348,7 +348,8 @@ void Renderer::emitSprite(const SpriteRenderer& r, const CameraView& view) {
     Vec2 shift = view.center * (1 - r.parallax);
     Vec2 own = s->worldSize();
     Vec2 size{r.drawSize.x > 0 ? r.drawSize.x : own.x, r.drawSize.y > 0 ? r.drawSize.y : own.y};
-    float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+    const Vec2 pivot = r.centred ? Vec2{0.5f, 0.5f} : s->pivot;
+    float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     SDL_Color c = toSdl(r.color);
     if (!r.tiled) {
         const float whole[4] = {x0, y0, x0 + size.x, y0 + size.y};

@@ -29,6 +29,9 @@ public:
     Vec2 drawSize;
     // Tiles the sprite over drawSize instead of stretching it.
     bool tiled = false;
+    // Draws the sprite's middle at the object, whatever its pivot: how Tiled
+    // draws a tile object in its rectangle.
+    bool centred = false;
 
     MaskInteraction mask() const { return static_cast<MaskInteraction>(maskInteraction); }
     void setMask(MaskInteraction m) { maskInteraction = static_cast<int>(m); }
