@@ -117,7 +117,7 @@ void BM_LevelViewWindow(benchmark::State& state) {
         return;
     }
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* sdl = window ? eng::createWindowRenderer(window, false) : nullptr;
     if (!sdl) {
         state.SkipWithError("no accelerated renderer");
         if (window) SDL_DestroyWindow(window);

@@ -2,11 +2,12 @@
 # The game in a window under Xvfb at 1280x720, run by hand (never in CI):
 # the figures a player's device pays, as medians of several runs.
 #
-#   bench/window.sh [level|title|tour|all] [--runs N] [--software] [--seconds S]
+#   bench/window.sh [level|levels|title|tour|all] [--level L] [--runs N] [--software] [--seconds S]
 #
-#   level  1-1 replaying tests/levels/1-1.input (frames of exactly 1/60 s, so
-#          every run shows the same play): CPU per presented frame, frames a
-#          second, overdraw, peak resident memory
+#   level  a level (1-1 unless --level L) replaying tests/levels/L.input
+#          (frames of exactly 1/60 s, so every run shows the same play): CPU
+#          per presented frame, frames a second, overdraw, peak resident memory
+#   levels every level in assets/levels once each, one line a level
 #   title  launch to the title's first presented frame, and its memory
 #   tour   tests/flow/playthrough.input from a fresh data folder (title, story,
 #          companion, level card, 1-1, deaths, game over, 1-1 again): memory at
@@ -19,14 +20,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-what=all runs=5 seconds=30 renderer=""
+what=all runs=5 seconds=30 renderer="" level=1-1
 while [ $# -gt 0 ]; do
   case "$1" in
-    level|title|tour|all) what=$1 ;;
+    level|levels|title|tour|all) what=$1 ;;
+    --level) level=$2; shift ;;
     --runs) runs=$2; shift ;;
     --seconds) seconds=$2; shift ;;
     --software) renderer=software ;;
-    *) echo "usage: bench/window.sh [level|title|tour|all] [--runs N] [--software] [--seconds S]" >&2; exit 2 ;;
+    *) echo "usage: bench/window.sh [level|levels|title|tour|all] [--level L] [--runs N] [--software] [--seconds S]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -56,6 +58,11 @@ def line(label, key, unit, digits=1):
     vals = sorted(s[key] for s in stats if key in s)
     if not vals: return
     print(f"  {label:<34} {statistics.median(vals):.{digits}f} {unit}   (runs: {', '.join(f'{v:.{digits}f}' for v in vals)})")
+if kind == "levels":
+    for s in stats:
+        print(f"  {s['level']:<5} CPU {s['cpuMsPerFrame']:6.2f} ms/frame  {s['framesPerSecond']:5.1f} frames/s  overdraw {s['overdraw']:.2f}"
+              f"  peak {s['peakResidentMB']:.0f} MB  atlas {s['scenes'][-1].get('atlasMB', 0):.0f} MB")
+    sys.exit(0)
 print(f"{kind} ({stats[0]['renderer']}, {runs} runs, medians):")
 if kind == "level":
     line("CPU per presented frame", "cpuMsPerFrame", "ms", 2)
@@ -76,11 +83,30 @@ else:
 EOF
 }
 
+# play L NAME: level L, replaying its script when it has one
+play() {
+  local script=tests/levels/$1.input
+  if [ -f "$script" ]; then
+    run "$2" --scene "$1" --seed 1 --input "$script" --seconds "$seconds"
+  else
+    run "$2" --scene "$1" --seed 1 --seconds "$seconds"
+  fi
+}
+
 if [ "$what" = level ] || [ "$what" = all ]; then
-  for i in $(seq 0 $((runs - 1))); do
-    run "level-$i" --scene 1-1 --seed 1 --input tests/levels/1-1.input --seconds "$seconds"
-  done
+  for i in $(seq 0 $((runs - 1))); do play "$level" "level-$i"; done
   report level
+fi
+if [ "$what" = levels ]; then
+  i=0
+  for map in assets/levels/stage*/[0-9]-[0-9].tmj; do
+    name=$(basename "$map" .tmj)
+    play "$name" "levels-$i"
+    python3 -c "import json,sys; p=sys.argv[1]; d=json.load(open(p)); d['level']=sys.argv[2]; json.dump(d,open(p,'w'))" \
+      "$work/levels-$i.json" "$name"
+    i=$((i + 1))
+  done
+  runs=$i report levels
 fi
 if [ "$what" = title ] || [ "$what" = all ]; then
   for i in $(seq 0 $((runs - 1))); do run "title-$i" --frames 90; done

@@ -157,7 +157,7 @@ TEST_P(ScenePictures, TheGamesWayDrawsThePlainPictureOnAGpuRenderer) {
 #else
     if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no off-screen video here";
     SDL_Window* window = SDL_CreateWindow("pictures", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* r = window ? eng::createWindowRenderer(window, false) : nullptr;
     SDL_RendererInfo info{};
     if (r && SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) compare(r, info.name);
     bool ran = r && !(info.flags & SDL_RENDERER_SOFTWARE);

@@ -29,11 +29,6 @@ bool saveWindow(SDL_Renderer* r, const Viewport& port, const std::string& path) 
     return ok;
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* w) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-    return SDL_CreateRenderer(w, -1, 0);
-}
-
 }  // namespace
 
 Window::Window(Engine& engine, const AppOptions& options)
@@ -50,7 +45,7 @@ Window::Window(Engine& engine, const AppOptions& options)
                    (options.densePixels ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     window_ = SDL_CreateWindow(options.title.empty() ? "Game" : options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    sdl_ = window_ ? makeRenderer(window_) : nullptr;
+    sdl_ = window_ ? createWindowRenderer(window_, true) : nullptr;
     if (!sdl_) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         if (window_) SDL_DestroyWindow(window_);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/render/PaintCounter.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -74,6 +75,7 @@ bool MaskCompositor::begin(const Viewport& port) {
 
 void MaskCompositor::drawInto(SDL_Texture* target) {
     SDL_SetRenderTarget(r_, target);
+    syncTexturing(r_);
     if (target) {
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
         SDL_RenderClear(r_);

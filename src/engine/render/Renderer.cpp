@@ -98,6 +98,18 @@ void subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) 
 
 }  // namespace
 
+SDL_Renderer* createWindowRenderer(SDL_Window* w, bool vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags)) return r;
+    return SDL_CreateRenderer(w, -1, 0);
+}
+
+void syncTexturing(SDL_Renderer* r) {
+    const SDL_FRect none{0, 0, 0, 0};
+    SDL_RenderFillRectF(r, &none);
+}
+
 int sortingLayerIndex(const std::string& name) {
     for (int i = 0; i < 4; ++i)
         if (name == kSortingLayers[i]) return i;
@@ -167,6 +179,7 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
 
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    syncTexturing(r_);
     fillBackground(bg, port);
     SDL_RenderSetClipRect(r_, &clip_);
 

@@ -19,6 +19,7 @@
 #include "engine/scene/Object.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace eng {
 
@@ -33,6 +34,19 @@ int sortingLayerIndex(const std::string& name);
 // "" for a sorting layer's name, else what is wrong with it (for the checks
 // of level data, where an unknown name is an error).
 std::string checkSortingLayer(const std::string& name);
+
+// A renderer for w: the accelerated one (synced to the display when vsync),
+// else whatever SDL has. Desktop OpenGL draws through its fixed pipeline:
+// tinted, blended textured quads are all the game draws, and a software GL
+// runs that pipeline at about half the cost of SDL's shaders (the
+// environment's SDL_RENDER_OPENGL_SHADERS still decides when set).
+SDL_Renderer* createWindowRenderer(SDL_Window* w, bool vsync);
+
+// SDL's OpenGL renderer turns texturing off when it makes or fills a
+// texture, unnoted, so that on the fixed pipeline the next textured quads
+// come out in their flat colour; an empty untextured rectangle at the start
+// of each run of drawing commands makes it turn texturing on again.
+void syncTexturing(SDL_Renderer* r);
 
 class Renderer {
 public:
