@@ -44,9 +44,10 @@ void MaskCompositor::release() {
     width_ = height_ = 0;
 }
 
-bool MaskCompositor::begin(const Viewport& port) {
+bool MaskCompositor::begin(const Viewport& port, const SDL_Rect& area) {
     if (failed_) return false;
-    clip_ = {port.x, port.y, port.width, port.height};
+    const SDL_Rect picture{port.x, port.y, port.width, port.height};
+    if (!SDL_IntersectRect(&picture, &area, &clip_)) return false;
     if (mask_ && width_ == port.windowWidth && height_ == port.windowHeight) return true;
     release();
     width_ = port.windowWidth;
@@ -77,9 +78,11 @@ void MaskCompositor::drawInto(SDL_Texture* target) {
     SDL_SetRenderTarget(r_, target);
     syncTexturing(r_);
     if (target) {
+        // Only the area is ever laid on the frame.
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-        SDL_RenderClear(r_);
-        PaintCounter::add(static_cast<double>(width_) * height_);
+        SDL_RenderFillRect(r_, &clip_);
+        PaintCounter::add(static_cast<double>(clip_.w) * clip_.h);
     }
     SDL_RenderSetClipRect(r_, &clip_);
 }
@@ -100,10 +103,10 @@ void MaskCompositor::endRun(MaskInteraction interaction) {
     bool inside = interaction == MaskInteraction::VisibleInsideMask;
     if (gpu_) {
         SDL_SetTextureBlendMode(mask_, inside ? keepInside() : cutOutInside());
-        SDL_RenderCopy(r_, mask_, nullptr, nullptr);
+        SDL_RenderCopy(r_, mask_, &clip_, &clip_);
         drawInto(nullptr);
-        SDL_RenderCopy(r_, layer_, nullptr, nullptr);
-        PaintCounter::add(2.0 * width_ * height_);
+        SDL_RenderCopy(r_, layer_, &clip_, &clip_);
+        PaintCounter::add(2.0 * clip_.w * clip_.h);
         return;
     }
     layerPixels_.resize(maskPixels_.size());

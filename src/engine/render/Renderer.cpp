@@ -183,6 +183,11 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
     fillBackground(bg, port);
     SDL_RenderSetClipRect(r_, &clip_);
 
+    // Masks are cut only where masked sprites show.
+    SDL_Rect maskArea{0, 0, 0, 0};
+    for (const MaskRun& run : runs_)
+        for (size_t k = run.begin; k < run.end; ++k)
+            if (quads_[k].partCount != 0) SDL_UnionRect(&maskArea, &quads_[k].bounds, &maskArea);
     bool masksReady = false, anyMask = false;
     size_t next = 0;
     for (const MaskRun& run : runs_) {
@@ -190,7 +195,7 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
         if (!masksReady) {
             masksReady = true;
             batch_.flush();
-            anyMask = masks_.begin(port) && drawMasks(scene, view);
+            anyMask = !SDL_RectEmpty(&maskArea) && masks_.begin(port, maskArea) && drawMasks(scene, view);
         }
         if (anyMask) {
             batch_.flush();

@@ -38,8 +38,8 @@ std::string checkSortingLayer(const std::string& name);
 // A renderer for w: the accelerated one (synced to the display when vsync),
 // else whatever SDL has. Desktop OpenGL draws through its fixed pipeline:
 // tinted, blended textured quads are all the game draws, and a software GL
-// runs that pipeline at about half the cost of SDL's shaders (the
-// environment's SDL_RENDER_OPENGL_SHADERS still decides when set).
+// then builds no shaders, which held some 8 MB (the environment's
+// SDL_RENDER_OPENGL_SHADERS still decides when set).
 SDL_Renderer* createWindowRenderer(SDL_Window* w, bool vsync);
 
 // SDL's OpenGL renderer turns texturing off when it makes or fills a
