@@ -150,6 +150,25 @@ TEST_F(KeyScene, TheThrownKeysLandOnTheGroundAndTheWallsFollowTheScreenEdges) {
     EXPECT_FLOAT_EQ(demo->rightCol->transform().position().x, view.max.x);
 }
 
+// The scene plays inside a level (the secret door's), so its walls, which
+// follow the picture, must leave the level's own things where they lie: a
+// heart the right wall passes over as the view moves on stays put.
+TEST_F(KeyScene, TheWallsHoldOnlyTheThrownKeys) {
+    eng::GameObject* cam = Named("Main Camera");
+    const float edge = eng::Camera::main()->view().worldRect().max.x;
+    eng::GameObject* heart = Spawn("Heart", {edge + 1, 0.6f});
+    Seconds(1);  // on the ground
+    const eng::Vec3 lying = heart->transform().position();
+    ASSERT_NEAR(demo->rightCol->transform().position().x, edge, 0.01f);
+    // The view moves on by three, a little each frame, as it follows a hero.
+    for (int i = 0; i < 120; ++i) {
+        cam->transform().setPosition(cam->transform().position() + eng::Vec3(0.025f, 0, 0));
+        frames(1);
+    }
+    ASSERT_GT(demo->rightCol->transform().position().x, lying.x + 1) << "the wall went past it";
+    EXPECT_NEAR(heart->transform().position().x, lying.x, 0.01f) << "not pushed on (it bobs up and down of itself)";
+}
+
 // --- the stored count ----------------------------------------------------------------
 
 class KeyReset : public test::FlowTest {};

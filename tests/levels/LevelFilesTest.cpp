@@ -1,7 +1,8 @@
 // Every Tiled level under assets/levels: it loads, every template it places
 // exists, and a level of the game (named like 1-2) has what every level
 // needs to be played: the hero spawner, a camera kept inside the map, an
-// exit, the scaffolding and a border under its pits.
+// exit, the scaffolding and a border under its pits; and the game's keys
+// lie where the key plan puts them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "flow/SoundManager.h"
 #include "game/Registration.h"
 #include "heroes/PlayerManager.h"
+#include "level/Key.h"
+#include "level/KeyDoor.h"
 #include "tests/engine/Fixture.h"
 
 namespace {
@@ -171,6 +174,44 @@ TEST_P(GameLevel, HasWhatEveryLevelNeeds) {
         if (b.max.y <= 0 && b.min.x <= 0 && b.max.x >= size.x) covered = size.x;
     }
     EXPECT_EQ(covered, size.x) << "a Border below the bottom of the map, across its width";
+}
+
+// Exactly five keys open the secret door, so the levels hold one key each
+// in the five levels of the plan (docs/levels.md) and no more anywhere; a
+// level with a key stores it at every way out, and one level has the door.
+class GameKeys : public test::EngineTest {
+protected:
+    GameKeys() {
+        game::registerGame(eng::registry());
+        eng::SceneLoader::setUp();
+    }
+};
+
+TEST_F(GameKeys, OneKeyInEachLevelOfThePlanAndTheDoorIn4_3) {
+    const std::set<std::string> plan = {"1-3", "2-2", "3-2", "4-1", "4-2"};
+    std::vector<std::string> doors;
+    int keys = 0;
+    for (const std::string& file : gameLevelFiles()) {
+        const std::string level = fs::path(file).stem().string();
+        std::unique_ptr<eng::Scene> scene;
+        try {
+            scene = eng::SceneLoader::loadFile({(kAssets / file).string(), eng::FileOrigin::Disk});
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        const size_t here = all<Key>(*scene).size();
+        keys += static_cast<int>(here);
+        EXPECT_EQ(here, plan.count(level) ? 1u : 0u) << level;
+        if (!all<KeyDoor>(*scene).empty()) doors.push_back(level);
+        if (here == 0) continue;
+        for (Exit* exit : all<Exit>(*scene))
+            if (!exit->keyDoor && !exit->bossKey)
+                EXPECT_TRUE(exit->key) << level << ": the exit \"" << exit->gameObject()->name()
+                                       << "\" would let its key go (a KeyExit keeps it)";
+    }
+    EXPECT_LE(keys, KeyDoor::kKeysToOpen);
+    EXPECT_EQ(doors, std::vector<std::string>{"4-3"});
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::string>& info) {

@@ -1,8 +1,10 @@
-// lopkin_autopilot LEVEL PLAN OUT.input [SECONDS]
+// lopkin_autopilot [--keys N] LEVEL PLAN OUT.input [SECONDS]
 //
 // Plays the plan's rules into the level as the scripted level runs play it
 // (a fresh data folder, the headless seed, no sound) and writes what it
 // pressed, frame by frame, as an input script. Says where the rabbit got to.
+// With --keys the data folder starts with a save record at the level that
+// has N keys stored (as the level run table's `storedKeys` writes it).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,8 @@
 #include "engine/loader/SceneLoader.h"
 #include "engine/runtime/Engine.h"
 #include "flow/Exit.h"
+#include "flow/SaveData.h"
+#include "flow/SaveManager.h"
 #include "game/Registration.h"
 #include "heroes/Controller2D.h"
 #include "heroes/Heroes.h"
@@ -107,8 +111,20 @@ struct Pilot {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int storedKeys = -1;
+    if (argc > 2 && std::string(argv[1]) == "--keys") {
+        char* end = nullptr;
+        const long n = std::strtol(argv[2], &end, 10);
+        if (*argv[2] == '\0' || *end != '\0' || n < 0 || n > 1000) {
+            std::fprintf(stderr, "--keys: a whole number from 0 to 1000, not \"%s\"\n", argv[2]);
+            return 2;
+        }
+        storedKeys = static_cast<int>(n);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: lopkin_autopilot LEVEL PLAN OUT.input [SECONDS]\n");
+        std::fprintf(stderr, "usage: lopkin_autopilot [--keys N] LEVEL PLAN OUT.input [SECONDS]\n");
         return 2;
     }
     const std::string level = argv[1];
@@ -129,6 +145,18 @@ int main(int argc, char** argv) {
     game::registerGame(eng::registry());
     eng::audio::setOutputEnabled(false);
     eng::Random::seed(eng::kHeadlessSeed);
+    if (storedKeys >= 0) {
+        // The record a first start of the level would write, with the keys.
+        SaveManager record;
+        if (std::sscanf(level.c_str(), "%d-%d", &record.stageNo, &record.levelNo) != 2) {
+            std::fprintf(stderr, "--keys: the level \"%s\" is not named STAGE-LEVEL\n", level.c_str());
+            return 2;
+        }
+        record.companionNo = 1;
+        record.lifeCount = 3;
+        record.keyNo = storedKeys;
+        if (!SaveData::SaveGame(record)) return 1;
+    }
 
     eng::Engine engine;
     engine.setSceneFactory(eng::makeSceneFactory());

@@ -13,16 +13,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from jungle_map import Level, ROOT  # noqa: E402
+from jungle_map import Level  # noqa: E402
 
-HAVE_KEY = os.path.exists(os.path.join(ROOT, "assets", "prefabs", "Key.json"))
 
 
 def key(lv, x, y):
-    """A key off the main path (a marker until the key template exists)."""
-    if HAVE_KEY:
-        return lv.point("Key", x, y)
-    return lv.point("", x, y, name="Key Spot")
+    """The stage's one key (the second of the five that open the secret
+    door: docs/levels.md, the key plan), off the main path. Exactly five
+    open the door, so no other jungle level holds one."""
+    return lv.point("Key", x, y, name="Key")
 
 
 # Heights of the things that stand on the ground, from their templates.
@@ -188,14 +187,14 @@ def level_2_1():
     duck(lv, 161, g + 1.9, bob=1.5)
     lv.ground(162, 200, g)
 
-    # Off the path: up the branches of a giant tree, a key.
+    # Off the path: up the branches of a giant tree, a heart.
     for r in range(g, lv.H):
         lv.back_tile(169, r, "jungle-trunk-2" if r % 4 == 1 else "jungle-trunk")
     lv.branch(164, 167, g + 2)
     lv.branch(167, 170, g + 4)
     lv.branch(170, 173, g + 6)
     lv.branch(166, 169, g + 8)
-    key(lv, 167.5, g + 8.6)
+    lv.heart(167.5, g + 8)
     lv.hang("jungle-vine-2", 165, g + 1.95)
     lv.hang("jungle-vine", 171.5, g + 5.95)
     lv.prop("jungle-parrot", 172.3, g + 6)
@@ -206,7 +205,7 @@ def level_2_1():
     football(lv, 189, g)
     trees(lv, [186, 198.5], g)
     lv.carrots(192, 195, g + 0.5)
-    lv.point("KeyExit", 197, g)
+    lv.point("Exit", 197, g)
     lv.prop("jungle-tuft-2", 193, g - 0.05, front=True)
     return lv
 
@@ -266,11 +265,16 @@ def level_2_2():
     raft(lv, 81.5, canopy, xdir=0, ydir=1, delay=3.2, small=True)
     lv.bridge(83, 96, canopy + 3, solid=True)
     football(lv, 89, canopy + 3, xj=40, yj=280)
-    # Off the path: a branch above the high bridge holds a key.
-    lv.branch(91, 94, canopy + 6)
-    key(lv, 92.5, canopy + 6.6)
-    lv.hang("jungle-vine-2", 93.5, canopy + 5.95)
-    lv.prop("jungle-parrot", 91.5, canopy + 6)
+    # Off the path: the key, up two branches from the high bridge's far
+    # end (each a jump above the last, overlapping it), in sight from the
+    # bridge. The football hops short of the lower one.
+    lv.branch(93, 96, canopy + 5)
+    lv.carrots(94, 95, canopy + 5.5, step=1)
+    lv.branch(89, 94, canopy + 7)
+    lv.carrots(91.5, 92.5, canopy + 7.5, step=1)
+    key(lv, 90, canopy + 7.6)
+    lv.hang("jungle-vine-2", 90.5, canopy + 6.95)
+    lv.prop("jungle-parrot", 93.3, canopy + 7)
     # Down again, branch by branch.
     for i, top in enumerate(range(canopy + 1, g + 2, -3)):
         x0 = 96 + 3 * i
@@ -401,12 +405,12 @@ def level_2_3():
         plate(lv, x, g)
     lv.prop("jungle-sign-jump", 150, g)
 
-    # Off the path: a raft up a ruined tower, and a key on top.
+    # Off the path: a raft up a ruined tower, and a heart on top.
     lv.ground(166, 200, g)
     ruin(lv, 175, 178, g, g + 7)
     lv.stone(175, 178, g + 8, g + 7)
     raft(lv, 173, g, xdir=0, ydir=1.25, delay=6.4, small=True)
-    key(lv, 176.5, g + 8.7)
+    lv.heart(176.5, g + 8)
     lv.prop("jungle-parrot", 177.4, g + 8)
 
     # The way out, past two jumping rats.
@@ -414,7 +418,7 @@ def level_2_3():
     jump_rat(lv, 189.5, g)
     trees(lv, [181, 198], g)
     lv.carrots(191, 194, g + 0.5)
-    lv.point("KeyExit", 196, g)
+    lv.point("Exit", 196, g)
     return lv
 
 

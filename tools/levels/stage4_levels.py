@@ -19,19 +19,15 @@ TILESET = os.path.join(STAGE, "forest.tsj")
 H = 14
 
 
-def has_template(name):
-    return os.path.exists(os.path.join(ROOT, "assets", "prefabs", name + ".json"))
-
-
 # Keys 4 and 5 of the five lie off the way in 4-1 and 4-2, and the locked
 # door stands beside the way near the start of 4-3 (docs/levels.md, the key
-# plan), once the game has keys and the secret door.
-KEYS = has_template("Key") and has_template("SecretDoor")
+# plan).
+KEY_LEVELS = (1, 2)
 
 
 def way_out(m, x, y):
     """The exit: one that keeps the keys in a level with a key."""
-    m.point("KeyExit" if KEYS and m.level in (1, 2) else "Exit", x, y)
+    m.point("KeyExit" if m.level in KEY_LEVELS else "Exit", x, y)
 
 
 def scenery(m, xs, kinds=("forest-bush", "forest-mushrooms", "forest-stump", "forest-mushrooms-amber", "forest-fern")):
@@ -147,8 +143,7 @@ def level_4_1():
     m.branch(104, 109, g + 2)
     m.branch(108, 113, g + 4, leaves=(111,))
     m.carrots(109.5, g + 4.6, 3)
-    if KEYS:
-        m.point("Key", 112.4, g + 4.6, name="Key")
+    m.point("Key", 112.4, g + 4.6, name="Key")
     m.heart(115, g)
 
     # F: bats and an owl together, and a pit
@@ -235,8 +230,7 @@ def level_4_2():
     m.branch(107, 111, g + 2)
     m.branch(110, 115, g + 4, leaves=(113,))
     m.carrots(111.5, g + 4.6, 2)
-    if KEYS:
-        m.point("Key", 114.4, g + 4.6, name="Key")
+    m.point("Key", 114.4, g + 4.6, name="Key")
     m.carrots(120.5, g + 2.5, 2)
     m.branch(126, 131, g + 3)
     m.bat(128.5, g + 3, left=True)
@@ -286,12 +280,18 @@ def level_4_3():
     m.border()
     lanterns(m, [6, 28, 48, 62, 84, 92, 100, 110, 118, 126, 150, 166, 200])
     scenery(m, [11, 18, 24, 44, 63.5, 80, 132, 146, 158, 164, 186, 203, 212])
-    m.point("Fireflies", 15, g + 2.4)
+    m.point("Fireflies", 19, g + 2.4)
+
+    # The secret door, up on a branch over the way: a hero walks on
+    # underneath, or with all five keys jumps up to it and goes through to
+    # stage 5. It stands in sight of the start, where the key scene that five
+    # keys bring plays out during the opening.
+    m.branch(10, 16, g + 2, leaves=(14,))
+    m.point("SecretDoor", 12.5, g + 2, name="Secret door")
+    m.carrots(10.5, g + 2.6, 2, step=3.5)
 
     # A, B: the first bat tree on open ground, carrots under its crown
     m.carrots(8, g + 0.5, 5)
-    if KEYS:
-        m.point("SecretDoor", 16, g, name="Secret door")
     m.point("EvilTree", 32, g, name="Tree1")
     m.carrots(30.5, g + 0.5, 4)
     m.carrots(41.5, g + 2.5, 2)
