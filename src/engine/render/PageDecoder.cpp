@@ -53,7 +53,13 @@ void PageDecoder::start(std::vector<Job> pages, long heldBytes) {
     threads = 0;  // a browser build without threads: next() decodes each page itself
 #endif
     try {
-        for (unsigned t = 0; t < threads; ++t) threads_.emplace_back([this] { work(); });
+        for (unsigned t = 0; t < threads; ++t)
+            threads_.emplace_back([this] {
+                work();
+                // SDL keeps an error message per thread (a page that does not
+                // read leaves one); a thread it did not start must free it.
+                SDL_TLSCleanup();
+            });
     } catch (const std::system_error&) {
         // No threads to be had: those made so far do the work, or next() does.
     }
