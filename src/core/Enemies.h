@@ -9,6 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/io/Assets.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Object.h"
 
 namespace core {
@@ -25,6 +27,20 @@ inline eng::LayerMask playerLayer() { return eng::layers::mask({"Player"}); }
 
 // x scale +1 when `plus`, else -1.
 inline void face(eng::Transform& t, bool plus) { t.setLocalScale({plus ? 1.0f : -1.0f, 1, 1}); }
+
+// The hero in play, or null.
+inline eng::GameObject* hero() { return eng::findWithTag("Player"); }
+
+// Whether any collider of the hero's layer lies within `radius` of `at`.
+inline bool heroWithin(eng::Vec3 at, float radius) {
+    return eng::physics2d::overlapCircle(at.xy(), radius, playerLayer());
+}
+
+// The throwers' art faces left at scale +1: +1 when `hero` stands to the
+// left (smaller x), else -1.
+inline void faceHero(eng::Transform& t, const eng::GameObject& hero) {
+    face(t, hero.transform().position().x < t.position().x);
+}
 
 // Moves by at most maxDelta toward target; the transform is left alone when
 // nothing moves, so a body resting under it is not disturbed.

@@ -5,6 +5,7 @@
 #include "bosses/Butler.h"
 #include "bosses/EvilTree.h"
 #include "bosses/Harambe.h"
+#include "bosses/Skater.h"
 #include "bosses/TheCaptain.h"
 #include "bosses/Wolf.h"
 #include "controls/ButtonPositions.h"
@@ -16,11 +17,16 @@
 #include "controls/SprintButton.h"
 #include "controls/TornadoButton.h"
 #include "controls/TouchOverlay.h"
+#include "enemies/AnvilRat.h"
 #include "enemies/Bat1.h"
 #include "enemies/Bat2.h"
 #include "enemies/Baton.h"
 #include "enemies/Bee.h"
 #include "enemies/BubbleEnemy.h"
+#include "enemies/Bucket.h"
+#include "enemies/BucketDog.h"
+#include "enemies/BucketMan.h"
+#include "enemies/CanDog.h"
 #include "enemies/Crab1.h"
 #include "enemies/Crab2.h"
 #include "enemies/CrabShell.h"
@@ -185,6 +191,12 @@ void registerGame(eng::Registry& r) {
     r.add<TheCaptain>("TheCaptain");
     r.add<Urchin>("Urchin");
 
+    r.add<AnvilRat>("AnvilRat");
+    r.add<Bucket>("Bucket");
+    r.add<BucketDog>("BucketDog");
+    r.add<BucketMan>("BucketMan");
+    r.add<CanDog>("CanDog");
+
     r.add<Bat1>("Bat1");
     r.add<Bat2>("Bat2");
     r.add<Bee>("Bee");
@@ -194,6 +206,7 @@ void registerGame(eng::Registry& r) {
 
     r.add<Butler>("Butler");
     r.add<EvilTree>("EvilTree");
+    r.add<Skater>("Skater");
     r.add<Wolf>("Wolf");
 
     eng::registerCommand("save show", [](const eng::CommandLine&) {

@@ -146,7 +146,9 @@ TEST_F(WolfFight, HeDropsStraightDownAndChargesAtFiveTowardsTheHerosSide) {
         while (!wolf->grounded && fallFrames < 120) {
             frames(1);
             ++fallFrames;
-            if (!wolf->grounded) EXPECT_FLOAT_EQ(At().x, top.x) << "straight down";
+            if (!wolf->grounded) {
+                EXPECT_FLOAT_EQ(At().x, top.x) << "straight down";
+            }
         }
         ASSERT_TRUE(wolf->grounded);
         EXPECT_LT(At().y, top.y - 1.5f);

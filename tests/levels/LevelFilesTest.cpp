@@ -206,9 +206,10 @@ TEST_F(GameKeys, OneKeyInEachLevelOfThePlanAndTheDoorIn4_3) {
         if (!all<KeyDoor>(*scene).empty()) doors.push_back(level);
         if (here == 0) continue;
         for (Exit* exit : all<Exit>(*scene))
-            if (!exit->keyDoor && !exit->bossKey)
+            if (!exit->keyDoor && !exit->bossKey) {
                 EXPECT_TRUE(exit->key) << level << ": the exit \"" << exit->gameObject()->name()
                                        << "\" would let its key go (a KeyExit keeps it)";
+            }
     }
     EXPECT_LE(keys, KeyDoor::kKeysToOpen);
     EXPECT_EQ(doors, std::vector<std::string>{"4-3"});

@@ -152,6 +152,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRun,
                                            RunCase{.level = "2-3", .seconds = 200, .stage = 2, .levelNo = 4},
                                            RunCase{.level = "2-4", .seconds = 200, .bossKey = true, .next = "Companion",
                                                    .stage = 3, .levelNo = 1},
+                                           RunCase{.level = "3-1", .seconds = 200, .stage = 3, .levelNo = 2},
+                                           RunCase{.level = "3-2", .seconds = 250, .stage = 3, .levelNo = 3},
+                                           // key 3 up the balconies and back onto the roof, and the first
+                                           // two kept on top of it
+                                           RunCase{.level = "3-2", .seconds = 250, .script = "3-2-key", .stage = 3,
+                                                   .levelNo = 3, .keys = 1},
+                                           RunCase{.level = "3-2", .seconds = 250, .script = "3-2-key", .storedKeys = 2,
+                                                   .stage = 3, .levelNo = 3, .keys = 3},
+                                           RunCase{.level = "3-3", .seconds = 250, .stage = 3, .levelNo = 4},
+                                           RunCase{.level = "3-4", .seconds = 120, .bossKey = true, .next = "Companion",
+                                                   .stage = 4, .levelNo = 1},
                                            RunCase{.level = "4-1", .seconds = 200, .stage = 4, .levelNo = 2},
                                            RunCase{.level = "4-1", .seconds = 200, .script = "4-1-key", .storedKeys = 3,
                                                    .stage = 4, .levelNo = 2, .keys = 4},
@@ -252,7 +263,7 @@ TEST_P(LevelEdge, TheHeroCannotLeaveByTheLeft) {
 }
 
 // The gorilla's arena is held by its screen walls instead.
-INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3"),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEdge, ::testing::Values("1-1", "1-2", "2-1", "2-2", "2-3", "3-1", "3-2", "3-3"),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& ch : n)

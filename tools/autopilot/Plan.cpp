@@ -10,7 +10,7 @@ namespace autopilot {
 namespace {
 
 const std::set<std::string> kConditions = {"x>=", "x<=", "y>=", "y<=", "t>=", "after", "grounded",
-                                           "near", "far", "state", "gone", "below", "above"};
+                                           "near", "far", "state", "gone", "below", "above", "coming"};
 
 std::vector<std::string> words(const std::string& s) {
     std::istringstream in(s);

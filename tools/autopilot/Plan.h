@@ -14,7 +14,9 @@
 // active object of that name within, or beyond, D units sideways of the
 // hero), state NAME STATE (its animator's state), gone NAME (no active object
 // of that name), below NAME Y and above NAME Y (that object is at or below,
-// or at or above, height Y).
+// or at or above, height Y), coming NAME D (any active object of that name,
+// such as a thrown bucket, within D units of the hero and nearer than a frame
+// before).
 // Conditions joined by "&" must all hold. Actions, joined by commas: press K,
 // release K, tap K (down this frame, up the next), with the keys of input
 // scripts; a rule without actions only waits.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -45,6 +46,10 @@ struct Pilot {
     double firedAt = 0;
     std::vector<eng::Key> tapped;
     std::vector<std::string> lines;
+    // How far each object was from the hero last frame, for "coming".
+    // (keyed by slot and generation: a freed object's slot may come back).
+    std::map<std::pair<uint32_t, uint32_t>, float> lastDistance;
+    static std::pair<uint32_t, uint32_t> key(const eng::GameObject& g) { return {g.id().index, g.id().generation}; }
 
     eng::GameObject* hero() const { return engine.scene().findWithTag("Player"); }
 
@@ -66,7 +71,22 @@ struct Pilot {
             auto* ctl = h->getComponent<Controller2D>();
             return ctl && ctl->collisions.below;
         }
-        eng::GameObject* other = c.args.empty() ? nullptr : engine.scene().find(c.args[0]);
+        if (c.kind == "coming") {
+            for (auto& g : engine.scene().objects()) {
+                if (c.args.empty() || g->name() != c.args[0] || !g->activeInHierarchy() || g->destroyed()) continue;
+                const float d = eng::distance(g->transform().position(), at);
+                auto was = lastDistance.find(key(*g));
+                if (d <= number(c, 1) && was != lastDistance.end() && was->second > d + 1e-4f) return true;
+            }
+            return false;
+        }
+        // Of several objects of that name, the one nearest the hero sideways.
+        eng::GameObject* other = nullptr;
+        for (auto& g : engine.scene().objects()) {
+            if (c.args.empty() || g->name() != c.args[0] || !g->activeInHierarchy() || g->destroyed()) continue;
+            if (!other || std::fabs(g->transform().position().x - at.x) < std::fabs(other->transform().position().x - at.x))
+                other = g.get();
+        }
         if (c.kind == "gone") return !other;
         if (!other) return false;
         const eng::Vec3 there = other->transform().position();
@@ -105,6 +125,10 @@ struct Pilot {
                                 std::to_string(r.line));
             }
         }
+        lastDistance.clear();
+        if (eng::GameObject* h = hero())
+            for (auto& g : engine.scene().objects())
+                lastDistance[key(*g)] = eng::distance(g->transform().position(), h->transform().position());
     }
 };
 
@@ -162,7 +186,7 @@ int main(int argc, char** argv) {
     engine.setSceneFactory(eng::makeSceneFactory());
     engine.loadSceneNow(level);
 
-    Pilot pilot{engine, rules, 0, 0, {}, {}};
+    Pilot pilot{engine, rules, 0, 0, {}, {}, {}};
     eng::HeadlessOptions run;
     run.seconds = seconds;
     bool died = false;
