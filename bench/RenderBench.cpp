@@ -1,6 +1,7 @@
 // Drawing a level view: 300 sprites and a ground tilemap at 1280×720, on the
 // headless software path and (with a display, e.g. under xvfb-run) in a
-// window; and the start-up from a warm atlas to the first frame.
+// window, each after a few frames of warm-up; and apart from them, the cold
+// start from an atlas with nothing decoded to the first frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PaintCounter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
@@ -75,6 +77,12 @@ bool atlasReady(benchmark::State& state) {
     return true;
 }
 
+// Frames drawn before the measured ones: the first uploads the view's pages
+// and makes the scaled copies, the cold start measured on its own below.
+constexpr int kWarmUpFrames = 3;
+
+// Argument 1: the game's way (hidden art left out, opaque art unblended);
+// 0: the plain way, every quad whole and blended over a cleared picture.
 void BM_LevelViewSoftware(benchmark::State& state) {
     if (!atlasReady(state)) return;
     eng::Engine engine;
@@ -83,18 +91,24 @@ void BM_LevelViewSoftware(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
         eng::Renderer renderer(sdl);
+        renderer.setSkipHidden(state.range(0) != 0);
         eng::Viewport port = eng::fitViewport(kWidth, kHeight);
-        for (auto _ : state) {
+        auto frame = [&] {
             renderer.drawWorld(engine.scene(), port);
             SDL_RenderFlush(sdl);
-        }
+        };
+        for (int i = 0; i < kWarmUpFrames; ++i) frame();
+        double painted = eng::PaintCounter::total();
+        for (auto _ : state) frame();
+        state.counters["overdraw"] = (eng::PaintCounter::total() - painted) / static_cast<double>(state.iterations()) /
+                                     (kWidth * kHeight);
         state.counters["quads"] = renderer.stats().sprites;
         state.counters["drawCalls"] = renderer.stats().drawCalls;
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_LevelViewSoftware)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelViewSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LevelViewWindow(benchmark::State& state) {
     if (!atlasReady(state)) return;
@@ -103,7 +117,7 @@ void BM_LevelViewWindow(benchmark::State& state) {
         return;
     }
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* sdl = window ? eng::createWindowRenderer(window, false) : nullptr;
     if (!sdl) {
         state.SkipWithError("no accelerated renderer");
         if (window) SDL_DestroyWindow(window);
@@ -114,28 +128,35 @@ void BM_LevelViewWindow(benchmark::State& state) {
         eng::Engine engine;
         engine.setScene(levelView());
         eng::Renderer renderer(sdl);
+        renderer.setSkipHidden(state.range(0) != 0);
         eng::Viewport port = eng::fitViewport(kWidth, kHeight);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl, &info);
         state.SetLabel(info.name);
-        for (auto _ : state) {
+        auto frame = [&] {
             renderer.drawWorld(engine.scene(), port);
             SDL_RenderPresent(sdl);
-        }
+        };
+        for (int i = 0; i < kWarmUpFrames; ++i) frame();
+        for (auto _ : state) frame();
         state.counters["drawCalls"] = renderer.stats().drawCalls;
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_LevelViewWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelViewWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Index read, pages decoded and uploaded, the first frame drawn.
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// From nothing decoded to the first frame: the index read, the view's pages
+// decoded (in parallel) and uploaded, the frame drawn. The files themselves
+// are in the system's cache after the first iteration.
+void BM_ColdFirstFrame(benchmark::State& state) {
     if (!atlasReady(state)) return;
     eng::Engine engine;
-    engine.setScene(levelView());
+    engine.setScene(levelView());  // names the view's sprites, which the atlas keeps to
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    long bytes = 0;
+    int pages = 0;
     for (auto _ : state) {
         eng::atlas().clear();
         eng::atlas().loadIndex();
@@ -144,11 +165,15 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
             eng::Renderer renderer(sdl);
             renderer.drawWorld(engine.scene(), eng::fitViewport(kWidth, kHeight));
             SDL_RenderFlush(sdl);
+            bytes = eng::atlas().residentBytes();
+            pages = eng::atlas().residentPages();
         }
         SDL_DestroyRenderer(sdl);
     }
+    state.counters["pages"] = pages;
+    state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

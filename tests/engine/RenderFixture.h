@@ -142,7 +142,7 @@ protected:
         if (!window) {
             if (SDL_VideoInit("offscreen") != 0) return false;
             window = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
-            gpu = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+            gpu = window ? eng::createWindowRenderer(window, false) : nullptr;
             SDL_RendererInfo info{};
             if (!gpu || SDL_GetRendererInfo(gpu, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return false;
         }

@@ -6,7 +6,8 @@
 
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int pageSize) : pageSize_(pageSize) {}
+    explicit ShelfPacker(int pageSize) : pageWidth_(pageSize), pageHeight_(pageSize) {}
+    ShelfPacker(int pageWidth, int pageHeight) : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
     struct Place {
         int page = 0, x = 0, y = 0;
@@ -18,6 +19,8 @@ public:
     // The part of a page in use (pages are cut to it).
     int usedWidth(int page) const { return pages_[static_cast<std::size_t>(page)].usedWidth; }
     int usedHeight(int page) const { return pages_[static_cast<std::size_t>(page)].usedHeight; }
+    // Pixels of all pages as cut.
+    long usedArea() const;
 
 private:
     struct Shelf {
@@ -29,6 +32,6 @@ private:
     };
     bool placeOn(int page, int w, int h, Place& out);
 
-    int pageSize_;
+    int pageWidth_, pageHeight_;
     std::vector<Page> pages_;
 };

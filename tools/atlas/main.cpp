@@ -5,6 +5,12 @@
 //
 // Every sprite is named by its file stem; two files with one stem fail the
 // run naming both. Writes atlas-<n>.png and atlas.json (see docs/art.md).
+//
+// Each sprite keeps only the rectangle around its visible pixels. Pages hold
+// one group of art each, the sprite's folder under art/ down to two levels
+// ("stage1/tiles", "heroes/lopkin", "items"), so that a scene loads the pages
+// of the art it shows and no others; a large sprite (a panel, a backdrop) has
+// a page to itself, as scenes seldom share all the large art of a folder.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,11 +21,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ShelfPacker.h"
+#include "SpriteShape.h"
 #include "SvgSprite.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +37,13 @@ namespace {
 constexpr int kPadding = 2;          // pixels around each sprite, filled with its edge
 constexpr int kDefaultPageSize = 2048;
 constexpr int kTransparentSide = 2;  // the built-in empty sprite
+// The narrowest page tried for a group (then twice as wide, up to the page size).
+constexpr int kNarrowestPage = 256;
+// Sprites with this many pixels or more (with their padding) have a page of
+// their own.
+constexpr long kOwnPagePixels = 384L * 384;
+// Opaque rectangles smaller than this (pixels) hide too little to list.
+constexpr int kLeastOpaqueArea = 32 * 32;
 const char* const kTransparent = "Transparent";
 
 struct Options {
@@ -57,14 +72,43 @@ bool readList(const fs::path& list, std::vector<fs::path>& files) {
     return true;
 }
 
-// True when every pixel is fully opaque (it can then be drawn without blending).
-bool opaque(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
+// The page group of a sprite from its file under the asset root:
+// "art/stage1/tiles/sand.svg" is "stage1/tiles", "art/items/carrot.svg" is
+// "items", "levels/test/art/wall.svg" is "levels/test".
+std::string pageGroup(const std::string& source) {
+    std::vector<std::string> folders;
+    for (size_t start = 0, slash; (slash = source.find('/', start)) != std::string::npos; start = slash + 1)
+        folders.push_back(source.substr(start, slash - start));
+    if (!folders.empty() && folders.front() == "art") folders.erase(folders.begin());
+    if (folders.size() > 2) folders.resize(2);
+    std::string group;
+    for (const std::string& f : folders) group += (group.empty() ? "" : "/") + f;
+    return group;
+}
+
+// A sprite as it goes on its page: the kept part of its canvas.
+struct Packed {
+    SvgSprite sprite;
+    SpriteShape shape;
+    int canvasW = 0, canvasH = 0;
+    SurfacePtr kept;
+    std::string group;
+};
+
+Packed prepare(SvgSprite s) {
+    Packed p;
+    p.canvasW = s.pixels->w;
+    p.canvasH = s.pixels->h;
+    p.shape = measureShape(s.pixels.get());
+    if (p.shape.kept.w <= 0) p.shape.kept = {0, 0, 1, 1};  // an empty canvas keeps one clear pixel
+    const SDL_Rect& k = p.shape.kept;
+    p.kept.reset(SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceBlendMode(s.pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(s.pixels.get(), &k, p.kept.get(), nullptr);
+    p.group = s.source == "(built in)" ? s.source : pageGroup(s.source);
+    if (static_cast<long>(k.w + 2 * kPadding) * (k.h + 2 * kPadding) >= kOwnPagePixels) p.group += "/" + s.name;
+    p.sprite = std::move(s);
+    return p;
 }
 
 // Copies the sprite's border pixels outwards into its padding, so that
@@ -151,51 +195,96 @@ int main(int argc, char** argv) {
         return 1;
     }
     sprites.push_back(blankSprite(kTransparent, kTransparentSide, kTransparentSide));
+    std::vector<Packed> packed;
+    for (SvgSprite& s : sprites) packed.push_back(prepare(std::move(s)));
 
-    // Tallest first packs shelves tightly; names keep the output stable.
-    std::sort(sprites.begin(), sprites.end(), [](const SvgSprite& a, const SvgSprite& b) {
-        if (a.pixels->h != b.pixels->h) return a.pixels->h > b.pixels->h;
-        if (a.pixels->w != b.pixels->w) return a.pixels->w > b.pixels->w;
-        return a.name < b.name;
+    // Group by group; in a group tallest first packs shelves tightly; names
+    // keep the output stable.
+    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.kept->h != b.kept->h) return a.kept->h > b.kept->h;
+        if (a.kept->w != b.kept->w) return a.kept->w > b.kept->w;
+        return a.sprite.name < b.sprite.name;
     });
-    ShelfPacker packer(opt.pageSize);
-    std::vector<ShelfPacker::Place> places(sprites.size());
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        const SvgSprite& s = sprites[i];
-        if (!packer.place(s.pixels->w + 2 * kPadding, s.pixels->h + 2 * kPadding, places[i])) {
-            std::fprintf(stderr, "%s: %dx%d pixels do not fit on a %d-pixel atlas page\n", s.source.c_str(),
-                         s.pixels->w, s.pixels->h, opt.pageSize);
+    struct Page {
+        std::string group;
+        int width = 0, height = 0;
+    };
+    std::vector<Page> layout;
+    std::vector<ShelfPacker::Place> places(packed.size());
+    for (size_t first = 0; first < packed.size();) {
+        size_t end = first;
+        while (end < packed.size() && packed[end].group == packed[first].group) ++end;
+        // Narrower pages waste less on a small group's last shelf: the
+        // narrowest that packs the group into the fewest pixels wins.
+        std::optional<ShelfPacker> best;
+        std::vector<ShelfPacker::Place> bestPlaces;
+        std::vector<int> widths;
+        for (int w = kNarrowestPage; w < opt.pageSize; w *= 2) widths.push_back(w);
+        widths.push_back(opt.pageSize);
+        for (int width : widths) {
+            ShelfPacker packer(width, opt.pageSize);
+            std::vector<ShelfPacker::Place> at(end - first);
+            bool fits = true;
+            for (size_t i = first; i < end && fits; ++i)
+                fits = packer.place(packed[i].kept->w + 2 * kPadding, packed[i].kept->h + 2 * kPadding, at[i - first]);
+            if (fits && (!best || packer.pageCount() < best->pageCount() ||
+                         (packer.pageCount() == best->pageCount() && packer.usedArea() < best->usedArea()))) {
+                best = packer;
+                bestPlaces = at;
+            }
+        }
+        if (!best) {
+            for (size_t i = first; i < end; ++i)
+                if (packed[i].kept->w + 2 * kPadding > opt.pageSize || packed[i].kept->h + 2 * kPadding > opt.pageSize)
+                    std::fprintf(stderr, "%s: %dx%d pixels do not fit on a %d-pixel atlas page\n",
+                                 packed[i].sprite.source.c_str(), packed[i].kept->w, packed[i].kept->h, opt.pageSize);
             return 1;
         }
+        ShelfPacker& packer = *best;
+        for (size_t i = first; i < end; ++i) {
+            places[i] = bestPlaces[i - first];
+            places[i].page += static_cast<int>(layout.size());
+        }
+        for (int pg = 0; pg < packer.pageCount(); ++pg)
+            layout.push_back({packed[first].group, packer.usedWidth(pg), packer.usedHeight(pg)});
+        first = end;
     }
 
     std::vector<SurfacePtr> pages;
-    for (int p = 0; p < packer.pageCount(); ++p) {
-        pages.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, packer.usedWidth(p), packer.usedHeight(p), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888));
+    for (const Page& pg : layout) {
+        pages.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, pg.width, pg.height, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(pages.back().get(), nullptr, 0);
     }
     nlohmann::json index;
-    index["version"] = 1;
+    index["version"] = 2;
+    index["padding"] = kPadding;
     index["sprites"] = nlohmann::json::array();
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        const SvgSprite& s = sprites[i];
+    for (size_t i = 0; i < packed.size(); ++i) {
+        const Packed& p = packed[i];
+        const SvgSprite& s = p.sprite;
         const ShelfPacker::Place& pl = places[i];
         SDL_Surface* page = pages[static_cast<size_t>(pl.page)].get();
-        SDL_Rect dst{pl.x + kPadding, pl.y + kPadding, s.pixels->w, s.pixels->h};
-        SDL_SetSurfaceBlendMode(s.pixels.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s.pixels.get(), nullptr, page, &dst);
+        SDL_Rect dst{pl.x + kPadding, pl.y + kPadding, p.kept->w, p.kept->h};
+        SDL_SetSurfaceBlendMode(p.kept.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(p.kept.get(), nullptr, page, &dst);
         extrude(page, dst.x, dst.y, dst.w, dst.h);
-        index["sprites"].push_back({{"name", s.name},
-                                    {"page", pl.page},
-                                    {"rect", {dst.x, dst.y, dst.w, dst.h}},
-                                    {"pivot", {s.pivotX, s.pivotY}},
-                                    {"pixelsPerUnit", s.pixelsPerUnit},
-                                    {"opaque", opaque(s.pixels.get())},
-                                    {"source", s.source}});
+        nlohmann::json entry = {{"name", s.name},
+                                {"page", pl.page},
+                                {"rect", {dst.x, dst.y, dst.w, dst.h}},
+                                {"size", {p.canvasW, p.canvasH}},
+                                {"offset", {p.shape.kept.x, p.shape.kept.y}},
+                                {"pivot", {s.pivotX, s.pivotY}},
+                                {"pixelsPerUnit", s.pixelsPerUnit},
+                                {"opaque", p.shape.allOpaque},
+                                {"source", s.source}};
+        const SDL_Rect& o = p.shape.opaque;
+        if (!p.shape.allOpaque && o.w * o.h >= kLeastOpaqueArea) entry["opaqueRect"] = {o.x, o.y, o.w, o.h};
+        index["sprites"].push_back(std::move(entry));
         if (opt.print)
-            std::printf("%s %dx%d pivot %g,%g ppu %g\n", s.name.c_str(), dst.w, dst.h, s.pivotX, s.pivotY,
-                        s.pixelsPerUnit);
+            std::printf("%s %dx%d pivot %g,%g ppu %g kept %d,%d %dx%d page %d (%s)\n", s.name.c_str(), p.canvasW,
+                        p.canvasH, s.pivotX, s.pivotY, s.pixelsPerUnit, p.shape.kept.x, p.shape.kept.y, dst.w, dst.h,
+                        pl.page, p.group.c_str());
     }
     std::sort(index["sprites"].begin(), index["sprites"].end(),
               [](const nlohmann::json& a, const nlohmann::json& b) { return a["name"] < b["name"]; });
@@ -212,7 +301,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lopkin_atlas: cannot write %s: %s\n", (opt.out / file).string().c_str(), IMG_GetError());
             return 1;
         }
-        index["pages"].push_back({{"file", file}, {"width", pages[p]->w}, {"height", pages[p]->h}});
+        index["pages"].push_back(
+            {{"file", file}, {"width", pages[p]->w}, {"height", pages[p]->h}, {"group", layout[p].group}});
     }
     // Pages of an earlier, larger atlas would only confuse the asset list.
     for (size_t p = pages.size();; ++p) {

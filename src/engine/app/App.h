@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/InputScript.h"
+
 struct SDL_Surface;
 
 namespace eng {
@@ -20,6 +22,13 @@ struct AppOptions {
     std::string screenshot;  // write what the window shows here, then go on
     double seconds = 0;      // stop after this long (0: run until quit)
     long frames = 0;         // or after this many frames
+    // A replay: the script's input, and frames that advance the game by
+    // exactly 1/fps whatever the display does (as a headless run does);
+    // seconds and frames then count game time.
+    bool replay = false;
+    InputScript script;
+    int fps = 60;
+    std::string stats;  // write the run's figures here at the end (FrameStats); desktop only
 };
 
 // What the platform needs before the game starts (in a browser: the data

@@ -19,6 +19,7 @@ struct Option {
     std::string help;
     bool headlessOnly = false;
     std::function<void(CommandLine&, const std::string&)> set;  // null for registered ones
+    bool windowOnly = false;
 };
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -40,7 +41,7 @@ const std::vector<Option>& builtIn() {
          [](CommandLine& c, const std::string& v) { c.sceneFile = v; }},
         {"--headless", "", "run without a window, at a fixed frame rate", false,
          [](CommandLine& c, const std::string&) { c.headless = true; }},
-        {"--fps", "N", "frames per second of a headless run (default 60)", true,
+        {"--fps", "N", "frames per second of a headless run or a replay (default 60)", false,
          [](CommandLine& c, const std::string& v) {
              if (!parseNumber(v, c.fps) || c.fps < 1 || c.fps > kMaxFps)
                  throw UsageError("--fps needs a whole number from 1 to " + std::to_string(kMaxFps) + ", not " +
@@ -59,7 +60,7 @@ const std::vector<Option>& builtIn() {
              if (!parseNumber(v, s)) throw UsageError("--scene-seed needs a whole number from 0, not " + quoted(v));
              c.sceneSeed = s;
          }},
-        {"--input", "SCRIPT", "input script of a headless run", true,
+        {"--input", "SCRIPT", "input script of a headless run, or of a replay in a window", false,
          [](CommandLine& c, const std::string& v) { c.input = v; }},
         {"--seconds", "S", "stop after this many seconds", false,
          [](CommandLine& c, const std::string& v) {
@@ -81,6 +82,8 @@ const std::vector<Option>& builtIn() {
          [](CommandLine& c, const std::string& v) { c.dump = v; }},
         {"--screenshot", "FILE", "write a picture of the game (PNG)", false,
          [](CommandLine& c, const std::string& v) { c.screenshot = v; }},
+        {"--stats", "FILE", "write the window's figures at the end (JSON: CPU per frame, overdraw, memory)", false,
+         [](CommandLine& c, const std::string& v) { c.stats = v; }, true},
     };
     return options;
 }
@@ -166,10 +169,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     if (seen.count("--scene") && seen.count("--scene-file"))
         throw UsageError("use --scene or --scene-file, not both");
     if (seen.count("--seconds") && seen.count("--frames")) throw UsageError("use --seconds or --frames, not both");
-    if (!c.headless)
-        for (auto& name : seen)
-            if (const Option* o = findOption(name); o->headlessOnly)
-                throw UsageError("option " + name + " works only with --headless");
+    for (auto& name : seen) {
+        const Option* o = findOption(name);
+        if (!c.headless && o->headlessOnly) throw UsageError("option " + name + " works only with --headless");
+        if (c.headless && o->windowOnly) throw UsageError("option " + name + " works only in a window");
+    }
     return c;
 }
 
@@ -200,7 +204,7 @@ std::string usage() {
     std::string u =
         "usage: lopkin [--data-dir DIR] [--scene NAME | --scene-file FILE.tmj] [--headless] [--fps N] [--seed N]\n"
         "              [--scene-seed N] [--input SCRIPT] [--seconds S | --frames N] [--trace FILE.jsonl]\n"
-        "              [--scene-log FILE] [--dump FILE.json] [--screenshot FILE.png]";
+        "              [--scene-log FILE] [--dump FILE.json] [--screenshot FILE.png] [--stats FILE.json]";
     for (auto& o : registered()) u += " [" + o.name + (o.valueName.empty() ? "" : " " + o.valueName) + "]";
     u += "\n";
     for (auto& [words, run] : commands()) u += "       lopkin " + words + " [--data-dir DIR]\n";

@@ -3,7 +3,7 @@
 //
 //   lopkin [--data-dir DIR] [--scene NAME | --scene-file FILE.tmj] [--headless] [--fps N] [--seed N]
 //          [--scene-seed N] [--input SCRIPT] [--seconds S | --frames N] [--trace FILE.jsonl]
-//          [--scene-log FILE] [--dump FILE.json] [--screenshot FILE.png]
+//          [--scene-log FILE] [--dump FILE.json] [--screenshot FILE.png] [--stats FILE.json]
 //   lopkin COMMAND... [--data-dir DIR]      (commands the game registers, e.g. "save show")
 //
 // Options take their value as the next word or after "=" (--fps=30).
@@ -48,6 +48,7 @@ public:
     std::string sceneLog;  // "FRAME TIME NAME" for each scene that comes in
     std::string dump;
     std::string screenshot;
+    std::string stats;  // a window run's figures (FrameStats)
 
     // Options that other parts of the game registered (registerOption).
     bool has(const std::string& option) const { return extra.count(option) > 0; }

@@ -4,6 +4,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Platform.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/app/Window.h"
 #include "engine/runtime/Engine.h"
 
@@ -42,11 +43,14 @@ int runWindowed(Engine& engine, const AppOptions& options) {
         dt = static_cast<double>(now - last) / freq;
         last = now;
         if (options.frames > 0 && window.frames() >= options.frames) break;
-        if (options.seconds > 0 && static_cast<double>(now - start) / freq >= options.seconds) break;
+        // A replay counts its seconds in game time, as a headless run does.
+        double played = options.replay ? window.replayed() : static_cast<double>(now - start) / freq;
+        if (options.seconds > 0 && played >= options.seconds - kScriptTimeMargin) break;
     }
     // Leaving counts as going to the background: the game saves.
     if (onAppBackground) onAppBackground();
-    return window.exitCode();
+    bool statsWritten = window.writeStats();
+    return window.exitCode() != 0 ? window.exitCode() : statsWritten ? 0 : 1;
 }
 
 int runWindowed(std::unique_ptr<Engine> engine, const AppOptions& options) { return runWindowed(*engine, options); }

@@ -15,6 +15,11 @@
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Atlas.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace eng {
 
@@ -23,6 +28,18 @@ namespace {
 int usageError(const std::string& what) {
     std::fprintf(stderr, "lopkin: %s\n(lopkin --help lists the options)\n", what.c_str());
     return kExitUsage;
+}
+
+// Decoded atlas pages and the textures of a software GL are megabytes each
+// and come and go with scenes. glibc would keep such blocks in its heap
+// once one has been freed (its threshold follows the largest freed block),
+// so the memory of a scene stayed with the game after it; a fixed threshold
+// hands every block this large back to the system when it is freed.
+void largeBlocksFromTheSystem() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 uint64_t clockSeed() {
@@ -42,10 +59,14 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
     // Temporary files of a write that was cut short (a crash, a kill) are
     // never read; left alone they would pile up.
     removeStaleTemporaries(dataDir());
+    largeBlocksFromTheSystem();
 
     Random::seed(cl.seed.value_or(cl.headless ? kHeadlessSeed : clockSeed()));
 
     if (cl.headless) audio::setOutputEnabled(false);  // a headless run plays its sounds silently
+    // A window shows the first scene as soon as it can: its art decodes in
+    // the background while the scene starts and the window opens.
+    if (!cl.headless && atlas().loadIndex()) atlas().setPrefetch(true);
     // A browser keeps the engine after this returns (App.h).
     auto engine = std::make_unique<Engine>();
     engine->setSceneFactory(cl.sceneSeed ? seedingEachScene(factory, *cl.sceneSeed) : factory);
@@ -84,6 +105,12 @@ int play(const CommandLine& cl, const Engine::SceneFactory& factory, const std::
         app.screenshot = cl.screenshot;
         app.seconds = cl.seconds;
         app.frames = cl.frames;
+        app.stats = cl.stats;
+        if (!cl.input.empty()) {
+            app.replay = true;
+            app.script = headless.script;
+            app.fps = cl.fps;
+        }
         code = runWindowed(std::move(engine), app);
     }
     // Preferences are written as they change; this retries a failed write.

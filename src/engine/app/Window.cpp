@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "engine/app/FrameStats.h"
 #include "engine/app/Platform.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
@@ -27,14 +29,13 @@ bool saveWindow(SDL_Renderer* r, const Viewport& port, const std::string& path) 
     return ok;
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* w) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-    return SDL_CreateRenderer(w, -1, 0);
-}
-
 }  // namespace
 
-Window::Window(Engine& engine, const AppOptions& options) : engine_(engine), screenshot_(options.screenshot) {
+Window::Window(Engine& engine, const AppOptions& options)
+    : engine_(engine), screenshot_(options.screenshot), script_(options.script), fps_(options.fps),
+      statsFile_(options.stats) {
+    if (options.replay) player_ = std::make_unique<ScriptPlayer>(script_);
+    if (!statsFile_.empty()) stats_ = std::make_unique<FrameStats>();
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
@@ -44,7 +45,7 @@ Window::Window(Engine& engine, const AppOptions& options) : engine_(engine), scr
                    (options.densePixels ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     window_ = SDL_CreateWindow(options.title.empty() ? "Game" : options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    sdl_ = window_ ? makeRenderer(window_) : nullptr;
+    sdl_ = window_ ? createWindowRenderer(window_, true) : nullptr;
     if (!sdl_) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         if (window_) SDL_DestroyWindow(window_);
@@ -71,6 +72,7 @@ Window::~Window() {
 bool Window::frame(double dtSeconds) {
     ++frame_;
     if (!platform_->pumpEvents(window_)) return false;
+    if (player_) player_->beginFrame(replayed());
     if (platform_->takeAway()) {
         returned_ = true;
         returnedAt_ = SDL_GetPerformanceCounter();
@@ -80,14 +82,31 @@ bool Window::frame(double dtSeconds) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     viewport() = fitViewport(w, h);
 
-    // Real time drives the frame; physics keeps its own fixed step.
-    engine_.frame(static_cast<float>(dtSeconds));
+    // Real time drives the frame (a replay's own step stands in for it);
+    // physics keeps its own fixed step.
+    engine_.frame(player_ ? 1.0f / static_cast<float>(fps_) : static_cast<float>(dtSeconds));
     if (engine_.quitRequested) return false;
 
     drawPicture(*renderer_, engine_.scene(), viewport());
     if (!screenshot_.empty() && frame_ == kScreenshotFrame && !saveWindow(sdl_, viewport(), screenshot_)) code_ = 1;
     SDL_RenderPresent(sdl_);
+    if (stats_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        stats_->framePresented(engine_.scene().name(), w * h, renderer_->stats().drawCalls, renderer_->stats().sprites);
+    }
     return true;
+}
+
+double Window::replayed() const { return player_ ? static_cast<double>(frame_) / fps_ : 0; }
+
+bool Window::writeStats() {
+    if (!stats_) return true;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    if (stats_->write(statsFile_, info.name ? info.name : "")) return true;
+    std::fprintf(stderr, "--stats: cannot write \"%s\"\n", statsFile_.c_str());
+    return false;
 }
 
 bool Window::takeReturn(uint64_t& at) {

@@ -14,8 +14,10 @@ struct SDL_Renderer;
 namespace eng {
 
 class Engine;
+class FrameStats;
 class Platform;
 class Renderer;
+class ScriptPlayer;
 
 class Window {
 public:
@@ -39,6 +41,11 @@ public:
     bool takeReturn(uint64_t& at);
 
     long frames() const { return frame_; }
+    // Game time played so far in a replay (AppOptions::replay), else 0.
+    double replayed() const;
+    // Writes the figures asked for (AppOptions::stats); false when they
+    // cannot be written.
+    bool writeStats();
     // 0, or 1 when the picture asked for (AppOptions::screenshot) could not
     // be written.
     int exitCode() const { return code_; }
@@ -50,6 +57,11 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Platform> platform_;
+    InputScript script_;
+    std::unique_ptr<ScriptPlayer> player_;  // a replay's
+    int fps_ = 60;
+    std::string statsFile_;
+    std::unique_ptr<FrameStats> stats_;
     bool vsync_ = false;
     bool returned_ = false;
     uint64_t returnedAt_ = 0;

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
+
+#include "engine/audio/MonoToMixer.h"
 
 #include "engine/io/Files.h"
 
@@ -14,7 +17,9 @@ namespace eng {
 
 namespace {
 constexpr int kSampleRate = 44100;
-constexpr int kDeviceChannels = 2;
+// Every sound of the game is mono: a mono mix holds half the data, and the
+// device spreads it over its speakers.
+constexpr int kDeviceChannels = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
@@ -126,6 +131,24 @@ bool AudioSystem::ensureChunk(SoundClip& c) {
 }
 
 bool AudioSystem::makeChunk(SoundClip& c, const std::string& bytes) {
+    // The game's own mono sounds convert quickly here; anything else goes
+    // through SDL's converter.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    SDL_AudioSpec wav;
+    Uint8* data = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &data, &len)) {
+        c.samples = monoToMixer(wav, data, len, rate, format, channels);
+        SDL_FreeWAV(data);
+        if (!c.samples.empty()) {
+            c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
+                                        static_cast<Uint32>(c.samples.size() * sizeof(int16_t)));
+            if (c.chunk) return true;
+            c.samples = {};
+        }
+    }
     c.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!c.chunk) {
         std::fprintf(stderr, "audio: %s: %s\n", c.path.c_str(), Mix_GetError());
@@ -134,12 +157,28 @@ bool AudioSystem::makeChunk(SoundClip& c, const std::string& bytes) {
     return c.chunk != nullptr;
 }
 
-void AudioSystem::freeChunks() {
+void AudioSystem::releaseChunk(SoundClip& c) {
+    if (c.chunk) Mix_FreeChunk(c.chunk);  // frees SDL's data, never ours
+    c.chunk = nullptr;
+    c.samples = {};
+}
+
+void AudioSystem::keepOnly(const std::vector<std::string>& clipNames) {
+    if (!deviceOpen_) return;
+    std::set<std::string> keep(clipNames.begin(), clipNames.end());
+    std::set<Mix_Chunk*> sounding;
+    for (size_t i = 0; i < channels_.size(); ++i)
+        if (Mix_Playing(static_cast<int>(i))) sounding.insert(Mix_GetChunk(static_cast<int>(i)));
     for (auto& [name, c] : clips_)
-        if (c->chunk) {
-            Mix_FreeChunk(c->chunk);
-            c->chunk = nullptr;
-        }
+        if (c->chunk && !keep.count(name) && !sounding.count(c->chunk)) releaseChunk(*c);
+}
+
+int AudioSystem::loadedClips() const {
+    return static_cast<int>(std::count_if(clips_.begin(), clips_.end(), [](const auto& e) { return e.second->chunk; }));
+}
+
+void AudioSystem::freeChunks() {
+    for (auto& [name, c] : clips_) releaseChunk(*c);
 }
 
 int AudioSystem::freeChannel() {

@@ -6,6 +6,7 @@
 // Without a sound device (none present, SDL_AUDIODRIVER=dummy failing, or
 // output switched off) everything still plays logically: sources keep
 // their own time, so game logic never depends on the hardware.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct SoundClip {
     double seconds = 0;
     Mix_Chunk* chunk = nullptr;  // null while no device is open
     bool chunkFailed = false;     // the mixer could not read it (said once)
+    std::vector<int16_t> samples;  // the chunk's data when the game converted it itself
 };
 
 // A mixer channel lent to one playing sound. The serial tells a stale handle
@@ -74,12 +76,18 @@ public:
     bool deviceOpen() const { return deviceOpen_; }
     // Closes the device and frees the chunks; clips reload on next use.
     void shutdown();
+    // A new scene: frees the sound data of every clip it does not name and
+    // nothing is playing (they reload on their next play).
+    void keepOnly(const std::vector<std::string>& clipNames);
+    // Clips with their sound data in memory.
+    int loadedClips() const;
 
 private:
     AudioSystem();
     bool ensureDevice();
     bool ensureChunk(SoundClip& clip);
     bool makeChunk(SoundClip& clip, const std::string& wavBytes);
+    static void releaseChunk(SoundClip& clip);
     int freeChannel();
     bool owns(const ChannelHandle& h) const;
     void applyVolume(int index);

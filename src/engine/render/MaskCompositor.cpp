@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/render/PaintCounter.h"
+#include "engine/render/Renderer.h"
+
 namespace eng {
 
 namespace {
@@ -41,9 +44,10 @@ void MaskCompositor::release() {
     width_ = height_ = 0;
 }
 
-bool MaskCompositor::begin(const Viewport& port) {
+bool MaskCompositor::begin(const Viewport& port, const SDL_Rect& area) {
     if (failed_) return false;
-    clip_ = {port.x, port.y, port.width, port.height};
+    const SDL_Rect picture{port.x, port.y, port.width, port.height};
+    if (!SDL_IntersectRect(&picture, &area, &clip_)) return false;
     if (mask_ && width_ == port.windowWidth && height_ == port.windowHeight) return true;
     release();
     width_ = port.windowWidth;
@@ -72,9 +76,13 @@ bool MaskCompositor::begin(const Viewport& port) {
 
 void MaskCompositor::drawInto(SDL_Texture* target) {
     SDL_SetRenderTarget(r_, target);
+    syncTexturing(r_);
     if (target) {
+        // Only the area is ever laid on the frame.
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-        SDL_RenderClear(r_);
+        SDL_RenderFillRect(r_, &clip_);
+        PaintCounter::add(static_cast<double>(clip_.w) * clip_.h);
     }
     SDL_RenderSetClipRect(r_, &clip_);
 }
@@ -95,9 +103,10 @@ void MaskCompositor::endRun(MaskInteraction interaction) {
     bool inside = interaction == MaskInteraction::VisibleInsideMask;
     if (gpu_) {
         SDL_SetTextureBlendMode(mask_, inside ? keepInside() : cutOutInside());
-        SDL_RenderCopy(r_, mask_, nullptr, nullptr);
+        SDL_RenderCopy(r_, mask_, &clip_, &clip_);
         drawInto(nullptr);
-        SDL_RenderCopy(r_, layer_, nullptr, nullptr);
+        SDL_RenderCopy(r_, layer_, &clip_, &clip_);
+        PaintCounter::add(2.0 * clip_.w * clip_.h);
         return;
     }
     layerPixels_.resize(maskPixels_.size());
@@ -116,6 +125,7 @@ void MaskCompositor::endRun(MaskInteraction interaction) {
     SDL_UpdateTexture(staging_, &clip_, layerPixels_.data(), clip_.w * 4);
     drawInto(nullptr);
     SDL_RenderCopy(r_, staging_, &clip_, &clip_);
+    PaintCounter::addRect(clip_, clip_);
 }
 
 }  // namespace eng

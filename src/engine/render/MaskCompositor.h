@@ -23,9 +23,10 @@ public:
     MaskCompositor(const MaskCompositor&) = delete;
     MaskCompositor& operator=(const MaskCompositor&) = delete;
 
-    // Layers for a frame of this viewport; false when the renderer cannot
-    // draw into textures (masked sprites are then drawn unmasked).
-    bool begin(const Viewport& port);
+    // Layers for a frame of this viewport, cut and laid only over area (the
+    // masked sprites' pixels); false when the renderer cannot draw into
+    // textures (masked sprites are then drawn unmasked).
+    bool begin(const Viewport& port, const SDL_Rect& area);
     // The masks are drawn (normal blending) between these two.
     void beginMasks();
     void endMasks();

@@ -4,17 +4,45 @@
 #include <cmath>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/PaintCounter.h"
 
 namespace eng {
 
 namespace {
-// Scales this close to 1 copy pixel for pixel; a page is scaled again when
-// the view's scale moved further than this.
+// Sizes this close to the source's are copied pixel for pixel.
 constexpr float kScaleSlack = 0.004f;
-// Stretched copies at least this large (pixels) are kept, at most this many.
-constexpr int kStretchKeepArea = 256 * 256;
-constexpr size_t kStretchKept = 4;
+// Scaled copies are kept up to this many pictures' worth of pixels, and let
+// go after this many frames without use.
+constexpr long kScaledBudgetPictures = 3;
+constexpr long kKeepFrames = 120;
+// Larger copies than this (in pictures) are not made: SDL scales them as they
+// are drawn, clipped to the picture (a black-out far larger than the view).
+constexpr long kLargestScaledPictures = 2;
+// A sprite needing a new size in this many frames running is resizing.
+constexpr int kResizingFrames = 2;
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+void mirror(SDL_Surface* s, int flip) {
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const int stride = s->pitch / 4;
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+}
+
 }  // namespace
+
+size_t SpriteBatch::CopyKeyHash::operator()(const CopyKey& k) const {
+    size_t h = std::hash<const void*>()(k.page);
+    for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh, k.flip}) h = h * 1000003u ^ static_cast<size_t>(v);
+    return h;
+}
 
 SpriteBatch::SpriteBatch(SDL_Renderer* r) : r_(r) {
     SDL_RendererInfo info{};
@@ -22,35 +50,81 @@ SpriteBatch::SpriteBatch(SDL_Renderer* r) : r_(r) {
 }
 
 SpriteBatch::~SpriteBatch() {
-    for (auto& [page, scaled] : scaled_)
-        if (scaled.texture) SDL_DestroyTexture(scaled.texture);
-    for (Stretched& st : stretched_) SDL_DestroyTexture(st.texture);
+    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
+}
+
+void SpriteBatch::beginFrame() {
+    ++frame_;
+    std::erase_if(sizes_, [this](const auto& e) { return e.second.frame < frame_ - kKeepFrames; });
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastUse < frame_ - kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            scaledBytes_ -= it->second.bytes;
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SpriteBatch::quad(SDL_Texture* texture, const SDL_FPoint (&c)[4], float u0, float v0, float u1, float v1,
-                       SDL_Color color, bool opaque) {
-    if (texture != texture_) {
+                       SDL_Color color, bool opaque, const SDL_Rect* part) {
+    opaque = opaque && color.a == 255;
+    if (texture != texture_ || opaque != opaque_) {
         flush();
         texture_ = texture;
+        opaque_ = opaque;
     }
+    bool aligned = std::fabs(c[1].y - c[0].y) < 0.01f && std::fabs(c[2].x - c[1].x) < 0.01f;
     if (software_) {
         const Corner q[4] = {{c[0].x, c[0].y, u0, v1}, {c[1].x, c[1].y, u1, v1}, {c[2].x, c[2].y, u1, v0},
                              {c[3].x, c[3].y, u0, v0}};
-        bool aligned = std::fabs(c[1].y - c[0].y) < 0.01f && std::fabs(c[2].x - c[1].x) < 0.01f;
         bool quarterTurn = std::fabs(c[1].x - c[0].x) < 0.01f && std::fabs(c[2].y - c[1].y) < 0.01f;
-        if (aligned) copy(q, color, opaque);
-        else clippedQuad(q, color, quarterTurn);
+        if (aligned) {
+            copy(q, color, opaque, part);
+        } else {
+            PaintCounter::addQuad(c, clip_);
+            clippedQuad(q, color, quarterTurn);
+        }
         return;
     }
+    geometry(c, u0, v0, u1, v1, color, aligned ? part : nullptr);
+}
+
+void SpriteBatch::geometry(const SDL_FPoint (&c)[4], float u0, float v0, float u1, float v1, SDL_Color color,
+                           const SDL_Rect* part) {
+    SDL_FPoint p[4] = {c[0], c[1], c[2], c[3]};
+    if (part) {
+        // The same mapping of texture onto the screen, cut to the part.
+        float minX = std::min(c[0].x, c[1].x), maxX = std::max(c[0].x, c[1].x);
+        float minY = std::min(c[0].y, c[3].y), maxY = std::max(c[0].y, c[3].y);
+        float x0 = std::max(minX, static_cast<float>(part->x)), x1 = std::min(maxX, static_cast<float>(part->x + part->w));
+        float y0 = std::max(minY, static_cast<float>(part->y)), y1 = std::min(maxY, static_cast<float>(part->y + part->h));
+        if (x1 <= x0 || y1 <= y0) return;
+        auto u = [&](float x) { return u0 + (x - c[0].x) / (c[1].x - c[0].x) * (u1 - u0); };
+        auto v = [&](float y) { return v1 + (y - c[0].y) / (c[3].y - c[0].y) * (v0 - v1); };
+        float left = c[0].x < c[1].x ? x0 : x1, right = c[0].x < c[1].x ? x1 : x0;
+        float bottom = c[0].y > c[3].y ? y1 : y0, top = c[0].y > c[3].y ? y0 : y1;
+        p[0] = {left, bottom};
+        p[1] = {right, bottom};
+        p[2] = {right, top};
+        p[3] = {left, top};
+        float nu0 = u(left), nu1 = u(right), nv0 = v(top), nv1 = v(bottom);
+        u0 = nu0;
+        u1 = nu1;
+        v0 = nv0;
+        v1 = nv1;
+    }
+    PaintCounter::addQuad(p, clip_);
     int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({c[0], color, {u0, v1}});
-    vertices_.push_back({c[1], color, {u1, v1}});
-    vertices_.push_back({c[2], color, {u1, v0}});
-    vertices_.push_back({c[3], color, {u0, v0}});
+    vertices_.push_back({p[0], color, {u0, v1}});
+    vertices_.push_back({p[1], color, {u1, v1}});
+    vertices_.push_back({p[2], color, {u1, v0}});
+    vertices_.push_back({p[3], color, {u0, v0}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void SpriteBatch::copy(const Corner (&q)[4], SDL_Color color, bool opaque) {
+void SpriteBatch::copy(const Corner (&q)[4], SDL_Color color, bool opaque, const SDL_Rect* part) {
     flush();  // what came before stays below
     int tw = 0, th = 0;
     SDL_QueryTexture(texture_, nullptr, nullptr, &tw, &th);
@@ -64,42 +138,62 @@ void SpriteBatch::copy(const Corner (&q)[4], SDL_Color color, bool opaque) {
     if ((q[1].x - q[0].x) * (q[1].u - q[0].u) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((q[2].y - q[1].y) * (q[2].v - q[1].v) < 0) flip |= SDL_FLIP_VERTICAL;
 
-    SDL_Texture* tex = texture_;
-    float kx = (x1 - x0) / (su1 - su0), ky = (y1 - y0) / (sv1 - sv0);
-    bool even = std::fabs(kx - ky) < kScaleSlack * kx;
-    if (even && kx < 1 - kScaleSlack) {
-        float k = kx;
-        if (SDL_Texture* scaled = scaledPage(texture_, k)) {
-            tex = scaled;
-            su0 *= k;
-            sv0 *= k;
-        }
-    }
     // Whole-pixel edges, so neighbouring tiles meet.
     SDL_Rect dst{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
     dst.w = static_cast<int>(std::lround(x1)) - dst.x;
     dst.h = static_cast<int>(std::lround(y1)) - dst.y;
     if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_Rect shown = intersect(dst, clip_);
+    if (part) shown = intersect(shown, *part);
+    if (shown.w <= 0) return;
     SDL_Rect src{static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)), 0, 0};
-    bool oneToOne = tex != texture_ || (even && std::fabs(kx - 1) < kScaleSlack);
-    if (oneToOne) {
+    src.w = std::max(1, static_cast<int>(std::lround(su1)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(sv1)) - src.y);
+
+    SDL_Texture* tex = texture_;
+    bool exact = flip == SDL_FLIP_NONE && std::fabs((x1 - x0) - (su1 - su0)) < kScaleSlack * (su1 - su0) &&
+                 std::fabs((y1 - y0) - (sv1 - sv0)) < kScaleSlack * (sv1 - sv0);
+    if (exact) {
         // Pixel for pixel; a pixel more or less reads into the copied border.
         src.w = dst.w;
         src.h = dst.h;
-    } else {
-        src.w = std::max(1, static_cast<int>(std::lround(su1)) - src.x);
-        src.h = std::max(1, static_cast<int>(std::lround(sv1)) - src.y);
-        if (dst.w * dst.h >= kStretchKeepArea && dst.w * dst.h <= 2 * clip_.w * clip_.h) {
-            if (SDL_Texture* big = stretched(texture_, src, dst.w, dst.h)) {
-                tex = big;
-                src = {0, 0, dst.w, dst.h};
-            }
+    } else if (static_cast<long>(dst.w) * dst.h <= kLargestScaledPictures * clip_.w * clip_.h) {
+        CopyKey key{texture_, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
+        if (SDL_Texture* scaled = scaledCopy(key)) {
+            tex = scaled;
+            src = {0, 0, dst.w, dst.h};
+            flip = SDL_FLIP_NONE;
+            exact = true;
         }
     }
-    bool blend = !opaque || color.a < 255;
-    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (exact) {
+        // Only what shows: the same pixels as the whole copy there.
+        src = {src.x + shown.x - dst.x, src.y + shown.y - dst.y, shown.w, shown.h};
+        dst = shown;
+    } else if (part) {
+        // SDL scales it: the part's share of the source, as near as whole pixels go.
+        auto at = [](int a, int len, int from, int flen, int to) {
+            return from + static_cast<int>(std::lround(static_cast<double>(to - a) * flen / len));
+        };
+        int sx0 = at(dst.x, dst.w, src.x, src.w, shown.x), sx1 = at(dst.x, dst.w, src.x, src.w, shown.x + shown.w);
+        int sy0 = at(dst.y, dst.h, src.y, src.h, shown.y), sy1 = at(dst.y, dst.h, src.y, src.h, shown.y + shown.h);
+        if (flip & SDL_FLIP_HORIZONTAL) {
+            int a = src.x + src.w - (sx1 - src.x), b = src.x + src.w - (sx0 - src.x);
+            sx0 = a;
+            sx1 = b;
+        }
+        if (flip & SDL_FLIP_VERTICAL) {
+            int a = src.y + src.h - (sy1 - src.y), b = src.y + src.h - (sy0 - src.y);
+            sy0 = a;
+            sy1 = b;
+        }
+        src = {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+        dst = shown;
+    }
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
+    PaintCounter::addRect(dst, clip_);
     // The software renderer's plain copy is far quicker than its mirrored one.
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r_, tex, &src, &dst);
     else SDL_RenderCopyEx(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -109,52 +203,56 @@ void SpriteBatch::copy(const Corner (&q)[4], SDL_Color color, bool opaque) {
     ++drawCalls_;
 }
 
-SDL_Texture* SpriteBatch::scaledPage(SDL_Texture* page, float& scale) {
-    ScaledPage& sp = scaled_[page];
-    if (sp.texture && std::fabs(sp.scale - scale) < kScaleSlack * scale) {
-        scale = sp.scale;
-        return sp.texture;
-    }
-    if (sp.texture) SDL_DestroyTexture(sp.texture);
-    sp = {};
-    SDL_Surface* pixels = atlas().pixelsOf(page);
-    if (!pixels) return nullptr;
-    int w = std::max(1, static_cast<int>(std::lround(pixels->w * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(pixels->h * scale)));
-    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (small && SDL_SoftStretchLinear(pixels, nullptr, small, nullptr) == 0) {
-        sp.texture = SDL_CreateTextureFromSurface(r_, small);
-        sp.scale = static_cast<float>(w) / pixels->w;
-        scale = sp.scale;
-    }
-    SDL_FreeSurface(small);
-    return sp.texture;
+bool SpriteBatch::resizing(const CopyKey& key) {
+    Size& s = sizes_[{key.page, key.x, key.y, key.w, key.h, 0, 0, key.flip}];
+    if (s.frame == frame_) return s.changes >= kResizingFrames;  // drawn at several sizes: each stays
+    bool changed = s.frame == frame_ - 1 && (s.dw != key.dw || s.dh != key.dh);
+    s.changes = changed ? s.changes + 1 : 0;
+    s.dw = key.dw;
+    s.dh = key.dh;
+    s.frame = frame_;
+    return s.changes >= kResizingFrames;
 }
 
-SDL_Texture* SpriteBatch::stretched(SDL_Texture* page, const SDL_Rect& src, int w, int h) {
-    ++copies_;
-    for (Stretched& st : stretched_) {
-        if (st.page == page && st.w == w && st.h == h && st.src.x == src.x && st.src.y == src.y &&
-            st.src.w == src.w && st.src.h == src.h) {
-            st.lastUse = copies_;
-            return st.texture;
-        }
+SDL_Texture* SpriteBatch::scaledCopy(const CopyKey& key) {
+    auto it = scaled_.find(key);
+    if (it != scaled_.end()) {
+        it->second.lastUse = frame_;
+        return it->second.texture;
     }
-    SDL_Surface* pixels = atlas().pixelsOf(page);
-    if (!pixels) return nullptr;
-    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* t = nullptr;
-    if (big && SDL_SoftStretchLinear(pixels, &src, big, nullptr) == 0) t = SDL_CreateTextureFromSurface(r_, big);
-    SDL_FreeSurface(big);
-    if (!t) return nullptr;
-    if (stretched_.size() >= kStretchKept) {
-        auto oldest = std::min_element(stretched_.begin(), stretched_.end(),
-                                       [](const Stretched& a, const Stretched& b) { return a.lastUse < b.lastUse; });
-        SDL_DestroyTexture(oldest->texture);
-        stretched_.erase(oldest);
+    if (resizing(key)) return nullptr;
+    SDL_Surface* from = texturePixels(key.page);
+    if (!from) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.dw, key.dh);
+    SDL_Surface* to = texturePixels(t);
+    SDL_Rect src{key.x, key.y, key.w, key.h};
+    bool ok = to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0;
+    if (ok) mirror(to, key.flip);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    if (!ok) {
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
     }
-    stretched_.push_back({page, src, w, h, t, copies_});
+    long bytes = 4L * key.dw * key.dh;
+    evict(4 * kScaledBudgetPictures * clip_.w * clip_.h - bytes);
+    scaled_[key] = {t, frame_, bytes};
+    scaledBytes_ += bytes;
     return t;
+}
+
+void SpriteBatch::evict(long keepBytes) {
+    // The longest unused first; never one this frame has drawn.
+    while (scaledBytes_ > keepBytes) {
+        auto oldest = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (it->second.lastUse < frame_ && (oldest == scaled_.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == scaled_.end()) return;
+        SDL_DestroyTexture(oldest->second.texture);
+        scaledBytes_ -= oldest->second.bytes;
+        scaled_.erase(oldest);
+    }
 }
 
 void SpriteBatch::clippedQuad(const Corner (&q)[4], SDL_Color color, bool quarterTurn) {
@@ -220,8 +318,11 @@ void SpriteBatch::clippedQuad(const Corner (&q)[4], SDL_Color color, bool quarte
 
 void SpriteBatch::flush() {
     if (!vertices_.empty()) {
+        // The blending of the run is taken when the call is queued.
+        if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(r_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         ++drawCalls_;
     }
     vertices_.clear();

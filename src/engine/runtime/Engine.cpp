@@ -7,10 +7,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/SceneAssets.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Ui.h"
@@ -67,6 +70,12 @@ void Engine::install(std::unique_ptr<Scene> s, const std::string& source) {
     physicsOf(*s);
     setActiveScene(s.get());
     scene_ = std::move(s);
+    // The atlas keeps the pages of this scene's art and the mixer its
+    // sounds; the rest of the last scene's go. Named before the scene
+    // starts, its pages can decode while it does.
+    SceneAssets uses = sceneAssets(*scene_);
+    atlas().want(uses.sprites);
+    AudioSystem::instance().keepOnly(uses.clips);
     scene_->activateAll();
     if (onSceneChanged) onSceneChanged(*scene_);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/PaintCounter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -123,27 +124,37 @@ void UiRenderer::drawImage(SDL_Renderer* r, const UiNode& node, const Viewport& 
     if (c.a <= 0 || shown.name == "Transparent") return;
     SDL_FRect dst = toScreen(node.rect, view, scale);
     float fill = clampf(img->fillAmount, 0, 1);
-    const AtlasSprite* sprite = shown.name.empty() ? nullptr : atlas().find(shown.name);
+    const AtlasSprite* sprite = shown.name.empty() ? nullptr : atlas().ready(shown.name);
     if (!sprite || !sprite->texture || sprite->w <= 0 || sprite->h <= 0) {
         // A plain panel, or a sprite the atlas lacks: its colour shows where it goes.
         dst.w *= fill;
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
         SDL_RenderFillRectF(r, &dst);
+        PaintCounter::addRect(dst, SDL_Rect{view.x, view.y, view.width, view.height});
         return;
     }
-    if (img->preserveAspect) dst = fitted(dst, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
-    SDL_Rect src{sprite->x, sprite->y, sprite->w, sprite->h};
-    if (fill < 1) {
-        dst.w *= fill;
-        src.w = static_cast<int>(std::lround(static_cast<float>(src.w) * fill));
-    }
-    if (src.w <= 0 || dst.w <= 0) return;
-    int flip = (node.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (node.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    const float cw = static_cast<float>(sprite->canvasW), ch = static_cast<float>(sprite->canvasH);
+    if (img->preserveAspect) dst = fitted(dst, cw / ch);
+    // The picture's left `fill` share shows in the box's left `fill` share
+    // (mirrored there when the object is). Of it, only the kept pixels are
+    // drawn, where they lie in the picture.
+    bool flipX = node.scale.x < 0, flipY = node.scale.y < 0;
+    float left = static_cast<float>(sprite->keptX) / cw, right = std::min(fill, (sprite->keptX + sprite->w) / cw);
+    float top = static_cast<float>(sprite->keptY) / ch, bottom = (sprite->keptY + sprite->h) / ch;
+    if (right <= left || dst.w <= 0) return;
+    SDL_Rect src{sprite->x + static_cast<int>(std::lround(left * cw)) - sprite->keptX, sprite->y, 0, sprite->h};
+    src.w = static_cast<int>(std::lround(right * cw)) - sprite->keptX - (src.x - sprite->x);
+    if (src.w <= 0) return;
+    SDL_FRect part{dst.x + (flipX ? fill - right : left) * dst.w, dst.y + (flipY ? 1 - bottom : top) * dst.h,
+                   (right - left) * dst.w, (bottom - top) * dst.h};
+    dst = part;
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(sprite->texture, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(sprite->texture, byte(c.a));
     SDL_RenderCopyExF(r, sprite->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    PaintCounter::addRect(dst, SDL_Rect{view.x, view.y, view.width, view.height});
 }
 
 void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& view, float scale) {
@@ -165,6 +176,7 @@ void UiRenderer::drawText(SDL_Renderer* r, const UiNode& node, const Viewport& v
     SDL_SetTextureColorMod(pic.texture, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(pic.texture, byte(c.a * node.alpha));
     SDL_RenderCopy(r, pic.texture, nullptr, &dst);
+    PaintCounter::addRect(dst, SDL_Rect{view.x, view.y, view.width, view.height});
 }
 
 }  // namespace eng
