@@ -121,6 +121,20 @@ protected:
         return iris;
     }
 
+    // The rabbit's light: a small blue patch, 2 units square at (3, 1), seen
+    // only inside a disc at (4, 1) (the mask layers cover the patch alone),
+    // and a red sprite at (-3, -2) drawn after it, far from it.
+    void maskedPatch() {
+        auto* patch = sprite("Patch", "blue", {3, 1});
+        patch->drawSize = {2, 2};
+        patch->setMask(eng::MaskInteraction::VisibleInsideMask);
+        auto* light = scene().createObject("Light");
+        light->transform().setPosition({4, 1, 0});
+        light->addComponent<eng::SpriteMask>()->sprite.name = "disc";
+        scene().activate(light);
+        sprite("After", "red", {-3, -2}, 5);
+    }
+
     // Draws the scene at w×h and reads the picture back.
     void shoot(int w = 400, int h = 300) {
         std::string path = (std::filesystem::temp_directory_path() /

@@ -200,8 +200,10 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
         if (anyMask) {
             batch_.flush();
             masks_.beginRun();
+            intoLayer(true);
             for (size_t k = run.begin; k < run.end; ++k) submit(quads_[k]);
             batch_.flush();
+            intoLayer(false);
             masks_.endRun(run.mask);
             ++stats_.maskRuns;
             stats_.masksOnGpu = masks_.cutsOnGpu();
@@ -424,8 +426,15 @@ void Renderer::emitTilemap(const Tilemap& t, const CameraView& view) {
     }
 }
 
+void Renderer::intoLayer(bool on) {
+    const SDL_Rect& area = masks_.area();
+    batch_.setClip(on ? area : clip_);
+    batch_.setOrigin(on ? SDL_Point{area.x, area.y} : SDL_Point{0, 0});
+}
+
 bool Renderer::drawMasks(Scene& scene, const CameraView& view) {
     masks_.beginMasks();
+    intoLayer(true);
     toMasks_ = true;
     int drawn = 0;
     for (const SpriteMask* mask : scene.list<SpriteMask>()) {
@@ -441,6 +450,7 @@ bool Renderer::drawMasks(Scene& scene, const CameraView& view) {
     }
     toMasks_ = false;
     batch_.flush();
+    intoLayer(false);
     masks_.endMasks();
     return drawn > 0;
 }
