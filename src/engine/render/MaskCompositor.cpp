@@ -10,8 +10,8 @@ namespace eng {
 
 namespace {
 
-// Layers grow in steps, so a mask area that moves and changes size by a few
-// pixels a frame does not make new layers each frame.
+// Layers are made a little larger than the area, so one that moves and
+// changes size by a few pixels a frame still fits.
 constexpr int kLayerStep = 64;
 
 int roundUp(int n) { return (n + kLayerStep - 1) / kLayerStep * kLayerStep; }
@@ -56,11 +56,13 @@ bool MaskCompositor::begin(const Viewport& port, const SDL_Rect& area) {
     picture_ = {port.x, port.y, port.width, port.height};
     if (!SDL_IntersectRect(&picture_, &area, &clip_)) return false;
     if (mask_ && clip_.w <= width_ && clip_.h <= height_) return true;
-    const int w = std::min(std::max(width_, roundUp(clip_.w)), port.windowWidth);
-    const int h = std::min(std::max(height_, roundUp(clip_.h)), port.windowHeight);
+    // Layers that must grow go straight to the picture's size: new layers
+    // frame after frame (a cave coming into view) leave the driver's heap
+    // far larger than any one pair.
+    const bool grow = mask_ != nullptr;
     release();
-    width_ = std::max(w, clip_.w);
-    height_ = std::max(h, clip_.h);
+    width_ = grow ? picture_.w : std::min(roundUp(clip_.w), picture_.w);
+    height_ = grow ? picture_.h : std::min(roundUp(clip_.h), picture_.h);
     mask_ = makeTarget(r_, width_, height_);
     layer_ = makeTarget(r_, width_, height_);
     if (!mask_ || !layer_) {

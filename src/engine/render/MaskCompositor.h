@@ -50,7 +50,7 @@ private:
     SDL_Texture* mask_ = nullptr;
     SDL_Texture* layer_ = nullptr;
     SDL_Texture* staging_ = nullptr;  // CPU path: the cut layer, uploaded
-    int width_ = 0, height_ = 0;  // of the layers: the largest area yet, rounded up
+    int width_ = 0, height_ = 0;  // of the layers: the first area rounded up, or the picture
     bool gpu_ = false;
     bool failed_ = false;
     SDL_Rect clip_{};     // the area, in picture pixels
