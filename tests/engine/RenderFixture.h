@@ -58,6 +58,11 @@ inline void makeTestAtlas() {
         x += 20;
         sprites.push_back(s);
     }
+    // "halves" turned: its pixels, drawn mirrored (yellow on the left).
+    eng::AtlasSprite turned = sprites[3];
+    turned.name = "halves-turned";
+    turned.mirrored = true;
+    sprites.push_back(turned);
     // The disc: 32 pixels across, opaque inside its radius.
     auto* px = static_cast<Uint32*>(page->pixels);
     for (int j = 0; j < 32; ++j)

@@ -194,6 +194,18 @@ TEST_F(Render, NegativeScaleFlipAndRotationTurnTheSprite) {
     }
 }
 
+TEST_F(Render, AMirroredSpriteIsDrawnTurnedFromTheOthersPixels) {
+    for (bool flipX : {false, true}) {
+        auto* r = sprite("Turned", "halves-turned", {0, 0});
+        r->flipX = flipX;
+        shoot();
+        EXPECT_TRUE(near(at({-0.25f, 0}), flipX ? kGreen : kYellow)) << flipX;
+        EXPECT_TRUE(near(at({0.25f, 0}), flipX ? kYellow : kGreen)) << flipX;
+        eng::destroy(r->gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(Render, TiledRepeatsWhereDrawSizeStretches) {
     auto* tiled = sprite("Tiled", "halves", {0, 2});
     tiled->drawSize = {2, 1};
@@ -350,6 +362,13 @@ TEST_F(RenderOnGpu, ASmallMaskedPatchIsCutInItsPlace) {
     EXPECT_TRUE(near(at({2.3f, 1}), sky()));
     EXPECT_TRUE(near(at({4.5f, 1.5f}), sky()));
     EXPECT_TRUE(near(at({-3, -2}), kRed));
+}
+
+TEST_F(RenderOnGpu, AMirroredSpriteIsDrawnTurnedFromTheOthersPixels) {
+    sprite("Turned", "halves-turned", {0, 0});
+    ASSERT_TRUE(shootWindow());
+    EXPECT_TRUE(near(at({-0.25f, 0}), kYellow));
+    EXPECT_TRUE(near(at({0.25f, 0}), kGreen));
 }
 
 struct FrameCounter : eng::Behaviour {
