@@ -340,18 +340,22 @@ int main(int argc, char** argv) {
         const SvgSprite& s = p.sprite;
         auto from = std::find_if(index["sprites"].begin(), index["sprites"].end(),
                                  [&](const nlohmann::json& e) { return e["name"] == mirroredFrom[m]; });
+        // What is drawn is the other's pixels turned: their shape, turned.
+        const Packed& other = *std::find_if(packed.begin(), packed.end(),
+                                            [&](const Packed& a) { return a.sprite.name == mirroredFrom[m]; });
+        const SDL_Rect &k = other.shape.kept, &o = other.shape.opaque;
         nlohmann::json entry = {{"name", s.name},
                                 {"page", (*from)["page"]},
                                 {"rect", (*from)["rect"]},
                                 {"mirrored", true},
                                 {"size", {p.canvasW, p.canvasH}},
-                                {"offset", {p.shape.kept.x, p.shape.kept.y}},
+                                {"offset", {p.canvasW - k.x - k.w, k.y}},
                                 {"pivot", {s.pivotX, s.pivotY}},
                                 {"pixelsPerUnit", s.pixelsPerUnit},
-                                {"opaque", p.shape.allOpaque},
+                                {"opaque", other.shape.allOpaque},
                                 {"source", s.source}};
-        const SDL_Rect& o = p.shape.opaque;
-        if (!p.shape.allOpaque && o.w * o.h >= kLeastOpaqueArea) entry["opaqueRect"] = {o.x, o.y, o.w, o.h};
+        if (!other.shape.allOpaque && o.w * o.h >= kLeastOpaqueArea)
+            entry["opaqueRect"] = {p.canvasW - o.x - o.w, o.y, o.w, o.h};
         index["sprites"].push_back(std::move(entry));
         if (opt.print) std::printf("%s mirrors %s\n", s.name.c_str(), mirroredFrom[m].c_str());
     }
