@@ -32,7 +32,7 @@ constexpr size_t kMostCovers = 64;
 // Pieces followed while cutting the covers out of a quad; past it the quad
 // counts as showing whole.
 constexpr size_t kMostPieces = 64;
-// Sprite-mask layers (two pictures' worth) are let go after this many frames
+// Sprite-mask layers (up to two pictures' worth) are let go after this many frames
 // without masks: the iris closes now and then, not all the time.
 constexpr int kKeepMaskFrames = 120;
 // Positions this close to a pixel's centre count as off it.
