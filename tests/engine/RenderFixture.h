@@ -58,6 +58,11 @@ inline void makeTestAtlas() {
         x += 20;
         sprites.push_back(s);
     }
+    // "halves" turned: its pixels, drawn mirrored (yellow on the left).
+    eng::AtlasSprite turned = sprites[3];
+    turned.name = "halves-turned";
+    turned.mirrored = true;
+    sprites.push_back(turned);
     // The disc: 32 pixels across, opaque inside its radius.
     auto* px = static_cast<Uint32*>(page->pixels);
     for (int j = 0; j < 32; ++j)
@@ -119,6 +124,20 @@ protected:
         scene().activate(iris);
         sprite("Badge", "blue", {-4, 3}, 20, "Overlay");
         return iris;
+    }
+
+    // The rabbit's light: a small blue patch, 2 units square at (3, 1), seen
+    // only inside a disc at (4, 1) (the mask layers cover the patch alone),
+    // and a red sprite at (-3, -2) drawn after it, far from it.
+    void maskedPatch() {
+        auto* patch = sprite("Patch", "blue", {3, 1});
+        patch->drawSize = {2, 2};
+        patch->setMask(eng::MaskInteraction::VisibleInsideMask);
+        auto* light = scene().createObject("Light");
+        light->transform().setPosition({4, 1, 0});
+        light->addComponent<eng::SpriteMask>()->sprite.name = "disc";
+        scene().activate(light);
+        sprite("After", "red", {-3, -2}, 5);
     }
 
     // Draws the scene at w×h and reads the picture back.

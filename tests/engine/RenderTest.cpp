@@ -146,6 +146,15 @@ TEST_F(Render, VisibleInsideShowsOnlyInTheUnionOfMasks) {
     EXPECT_TRUE(near(at({0, 0}), sky()));
 }
 
+TEST_F(Render, ASmallMaskedPatchIsCutInItsPlace) {
+    maskedPatch();
+    shoot();
+    EXPECT_TRUE(near(at({3.5f, 1}), kBlue));     // in the patch and the light
+    EXPECT_TRUE(near(at({2.3f, 1}), sky()));     // in the patch, out of the light
+    EXPECT_TRUE(near(at({4.5f, 1.5f}), sky()));  // in the light, past the patch
+    EXPECT_TRUE(near(at({-3, -2}), kRed));       // drawn after, outside the patch
+}
+
 TEST_F(Render, WithoutMasksInsideHidesAndOutsideShows) {
     sprite("In", "red", {-2, 0})->setMask(eng::MaskInteraction::VisibleInsideMask);
     sprite("Out", "blue", {2, 0})->setMask(eng::MaskInteraction::VisibleOutsideMask);
@@ -180,6 +189,18 @@ TEST_F(Render, NegativeScaleFlipAndRotationTurnTheSprite) {
         shoot();
         EXPECT_TRUE(near(at(c.greenAt), kGreen)) << c.scaleX << " " << c.flipX << " " << c.rotation;
         EXPECT_TRUE(near(at(c.yellowAt), kYellow)) << c.scaleX << " " << c.flipX << " " << c.rotation;
+        eng::destroy(r->gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(Render, AMirroredSpriteIsDrawnTurnedFromTheOthersPixels) {
+    for (bool flipX : {false, true}) {
+        auto* r = sprite("Turned", "halves-turned", {0, 0});
+        r->flipX = flipX;
+        shoot();
+        EXPECT_TRUE(near(at({-0.25f, 0}), flipX ? kGreen : kYellow)) << flipX;
+        EXPECT_TRUE(near(at({0.25f, 0}), flipX ? kYellow : kGreen)) << flipX;
         eng::destroy(r->gameObject());
         frames(1);
     }
@@ -331,6 +352,23 @@ TEST_F(RenderOnGpu, VisibleInsideShowsOnlyInTheUnionOfMasks) {
     EXPECT_TRUE(near(at({3.5f, 0.5f}), kBlue));
     EXPECT_TRUE(near(at({0, 0}), sky()));
     EXPECT_TRUE(near(at({0, 2}), kRed));
+}
+
+TEST_F(RenderOnGpu, ASmallMaskedPatchIsCutInItsPlace) {
+    maskedPatch();
+    ASSERT_TRUE(shootWindow());
+    EXPECT_TRUE(masksOnGpu);
+    EXPECT_TRUE(near(at({3.5f, 1}), kBlue));
+    EXPECT_TRUE(near(at({2.3f, 1}), sky()));
+    EXPECT_TRUE(near(at({4.5f, 1.5f}), sky()));
+    EXPECT_TRUE(near(at({-3, -2}), kRed));
+}
+
+TEST_F(RenderOnGpu, AMirroredSpriteIsDrawnTurnedFromTheOthersPixels) {
+    sprite("Turned", "halves-turned", {0, 0});
+    ASSERT_TRUE(shootWindow());
+    EXPECT_TRUE(near(at({-0.25f, 0}), kYellow));
+    EXPECT_TRUE(near(at({0.25f, 0}), kGreen));
 }
 
 struct FrameCounter : eng::Behaviour {

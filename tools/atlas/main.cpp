@@ -10,12 +10,14 @@
 // one group of art each, the sprite's folder under art/ down to two levels
 // ("stage1/tiles", "heroes/lopkin", "items"), so that a scene loads the pages
 // of the art it shows and no others; a large sprite (a panel, a backdrop) has
-// a page to itself, as scenes seldom share all the large art of a folder.
+// a page to itself, as scenes seldom share all the large art of a folder. A
+// sprite that is another of its folder mirrored is drawn from the other's pixels.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,8 @@ constexpr int kNarrowestPage = 256;
 constexpr long kOwnPagePixels = 384L * 384;
 // Opaque rectangles smaller than this (pixels) hide too little to list.
 constexpr int kLeastOpaqueArea = 32 * 32;
+// How far (of 255) a mirrored sprite's channels may stray from the other's.
+constexpr int kMirrorSlack = 2;
 const char* const kTransparent = "Transparent";
 
 struct Options {
@@ -93,6 +97,7 @@ struct Packed {
     int canvasW = 0, canvasH = 0;
     SurfacePtr kept;
     std::string group;
+    std::string folder;  // the group before a large sprite's page of its own
 };
 
 Packed prepare(SvgSprite s) {
@@ -106,9 +111,38 @@ Packed prepare(SvgSprite s) {
     SDL_SetSurfaceBlendMode(s.pixels.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(s.pixels.get(), &k, p.kept.get(), nullptr);
     p.group = s.source == "(built in)" ? s.source : pageGroup(s.source);
+    p.folder = p.group;
     if (static_cast<long>(k.w + 2 * kPadding) * (k.h + 2 * kPadding) >= kOwnPagePixels) p.group += "/" + s.name;
     p.sprite = std::move(s);
     return p;
+}
+
+// True when b's canvas is a's turned left to right (the right half of a
+// curtain is its left half mirrored): pixel for pixel, but for the
+// rasteriser's rounding at edges, which is not the same both ways round.
+bool mirrorOf(const Packed& a, const Packed& b) {
+    const SDL_Rect &ka = a.shape.kept, &kb = b.shape.kept;
+    if (a.folder != b.folder || a.canvasW != b.canvasW || a.canvasH != b.canvasH || ka.w != kb.w || ka.h != kb.h ||
+        ka.y != kb.y || kb.x != a.canvasW - ka.x - ka.w)
+        return false;
+    for (int y = 0; y < ka.h; ++y) {
+        auto row = [y](const SDL_Surface* s) {
+            return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        };
+        const uint32_t *ra = row(a.kept.get()), *rb = row(b.kept.get());
+        for (int x = 0; x < ka.w; ++x) {
+            const uint32_t pa = ra[x], pb = rb[ka.w - 1 - x];
+            const int alphaA = static_cast<int>(pa >> 24), alphaB = static_cast<int>(pb >> 24);
+            if ((alphaA == 0) != (alphaB == 0) || std::abs(alphaA - alphaB) > kMirrorSlack) return false;
+            // Colour as it shows: a faint pixel's colour counts for little.
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int ca = static_cast<int>((pa >> shift) & 0xFF) * alphaA / 255;
+                const int cb = static_cast<int>((pb >> shift) & 0xFF) * alphaB / 255;
+                if (std::abs(ca - cb) > kMirrorSlack) return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Copies the sprite's border pixels outwards into its padding, so that
@@ -197,6 +231,21 @@ int main(int argc, char** argv) {
     sprites.push_back(blankSprite(kTransparent, kTransparentSide, kTransparentSide));
     std::vector<Packed> packed;
     for (SvgSprite& s : sprites) packed.push_back(prepare(std::move(s)));
+    // A sprite that is another mirrored takes no pixels of its own: it is
+    // drawn from the other's, turned.
+    std::vector<Packed> mirrored;
+    std::vector<std::string> mirroredFrom;
+    for (size_t i = 0; i < packed.size();) {
+        auto from = std::find_if(packed.begin(), packed.begin() + static_cast<long>(i),
+                                 [&](const Packed& a) { return mirrorOf(a, packed[i]); });
+        if (from == packed.begin() + static_cast<long>(i) || packed[i].shape.kept.w == 1) {
+            ++i;
+            continue;
+        }
+        mirroredFrom.push_back(from->sprite.name);
+        mirrored.push_back(std::move(packed[i]));
+        packed.erase(packed.begin() + static_cast<long>(i));
+    }
 
     // Group by group; in a group tallest first packs shelves tightly; names
     // keep the output stable.
@@ -285,6 +334,30 @@ int main(int argc, char** argv) {
             std::printf("%s %dx%d pivot %g,%g ppu %g kept %d,%d %dx%d page %d (%s)\n", s.name.c_str(), p.canvasW,
                         p.canvasH, s.pivotX, s.pivotY, s.pixelsPerUnit, p.shape.kept.x, p.shape.kept.y, dst.w, dst.h,
                         pl.page, p.group.c_str());
+    }
+    for (size_t m = 0; m < mirrored.size(); ++m) {
+        const Packed& p = mirrored[m];
+        const SvgSprite& s = p.sprite;
+        auto from = std::find_if(index["sprites"].begin(), index["sprites"].end(),
+                                 [&](const nlohmann::json& e) { return e["name"] == mirroredFrom[m]; });
+        // What is drawn is the other's pixels turned: their shape, turned.
+        const Packed& other = *std::find_if(packed.begin(), packed.end(),
+                                            [&](const Packed& a) { return a.sprite.name == mirroredFrom[m]; });
+        const SDL_Rect &k = other.shape.kept, &o = other.shape.opaque;
+        nlohmann::json entry = {{"name", s.name},
+                                {"page", (*from)["page"]},
+                                {"rect", (*from)["rect"]},
+                                {"mirrored", true},
+                                {"size", {p.canvasW, p.canvasH}},
+                                {"offset", {p.canvasW - k.x - k.w, k.y}},
+                                {"pivot", {s.pivotX, s.pivotY}},
+                                {"pixelsPerUnit", s.pixelsPerUnit},
+                                {"opaque", other.shape.allOpaque},
+                                {"source", s.source}};
+        if (!other.shape.allOpaque && o.w * o.h >= kLeastOpaqueArea)
+            entry["opaqueRect"] = {p.canvasW - o.x - o.w, o.y, o.w, o.h};
+        index["sprites"].push_back(std::move(entry));
+        if (opt.print) std::printf("%s mirrors %s\n", s.name.c_str(), mirroredFrom[m].c_str());
     }
     std::sort(index["sprites"].begin(), index["sprites"].end(),
               [](const nlohmann::json& a, const nlohmann::json& b) { return a["name"] < b["name"]; });

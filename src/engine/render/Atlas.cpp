@@ -125,6 +125,7 @@ bool Atlas::loadIndexText(const std::string& text, const std::string& file, std:
             sprite.pivot = {s.at("pivot").at(0).get<float>(), s.at("pivot").at(1).get<float>()};
             sprite.pixelsPerUnit = s.value("pixelsPerUnit", 100.0f);
             sprite.opaque = s.value("opaque", false);
+            sprite.mirrored = s.value("mirrored", false);
             sprite.source = s.value("source", "");
             int cw = sprite.canvasW > 0 ? sprite.canvasW : sprite.w, ch = sprite.canvasH > 0 ? sprite.canvasH : sprite.h;
             if (sprite.page < 0 || sprite.page >= pageCount() || sprite.w <= 0 || sprite.h <= 0 ||
@@ -494,6 +495,7 @@ void Atlas::setTextureCoordinates(AtlasSprite& s, int textureW, int textureH) co
     s.v0 = static_cast<float>(s.y) / textureH;
     s.u1 = static_cast<float>(s.x + s.w) / textureW;
     s.v1 = static_cast<float>(s.y + s.h) / textureH;
+    if (s.mirrored) std::swap(s.u0, s.u1);
 }
 
 }  // namespace eng

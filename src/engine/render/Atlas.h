@@ -45,6 +45,7 @@ struct AtlasSprite {
     float pixelsPerUnit = 100;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the kept pixels in texture coordinates (v down)
     bool opaque = false;                   // no transparent pixel: drawn without blending, hides what is behind
+    bool mirrored = false;                 // its pixels are another sprite's, turned left to right
     PixelRect opaqueRect;                  // a fully opaque part of the canvas, when it has a large one
     std::string source;                    // the SVG it came from
     Vec2 worldSize() const { return {canvasW / pixelsPerUnit, canvasH / pixelsPerUnit}; }

@@ -1,5 +1,6 @@
 #include "engine/render/MaskCompositor.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/render/PaintCounter.h"
@@ -8,6 +9,12 @@
 namespace eng {
 
 namespace {
+
+// Layers are made a little larger than the area, so one that moves and
+// changes size by a few pixels a frame still fits.
+constexpr int kLayerStep = 64;
+
+int roundUp(int n) { return (n + kLayerStep - 1) / kLayerStep * kLayerStep; }
 
 // Layers hold premultiplied colour: sprites drawn with normal blending onto
 // a clear layer come out multiplied by their alpha.
@@ -46,12 +53,16 @@ void MaskCompositor::release() {
 
 bool MaskCompositor::begin(const Viewport& port, const SDL_Rect& area) {
     if (failed_) return false;
-    const SDL_Rect picture{port.x, port.y, port.width, port.height};
-    if (!SDL_IntersectRect(&picture, &area, &clip_)) return false;
-    if (mask_ && width_ == port.windowWidth && height_ == port.windowHeight) return true;
+    picture_ = {port.x, port.y, port.width, port.height};
+    if (!SDL_IntersectRect(&picture_, &area, &clip_)) return false;
+    if (mask_ && clip_.w <= width_ && clip_.h <= height_) return true;
+    // Layers that must grow go straight to the picture's size: new layers
+    // frame after frame (a cave coming into view) leave the driver's heap
+    // far larger than any one pair.
+    const bool grow = mask_ != nullptr;
     release();
-    width_ = port.windowWidth;
-    height_ = port.windowHeight;
+    width_ = grow ? picture_.w : std::min(roundUp(clip_.w), picture_.w);
+    height_ = grow ? picture_.h : std::min(roundUp(clip_.h), picture_.h);
     mask_ = makeTarget(r_, width_, height_);
     layer_ = makeTarget(r_, width_, height_);
     if (!mask_ || !layer_) {
@@ -77,14 +88,17 @@ bool MaskCompositor::begin(const Viewport& port, const SDL_Rect& area) {
 void MaskCompositor::drawInto(SDL_Texture* target) {
     SDL_SetRenderTarget(r_, target);
     syncTexturing(r_);
-    if (target) {
-        // Only the area is ever laid on the frame.
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-        SDL_RenderFillRect(r_, &clip_);
-        PaintCounter::add(static_cast<double>(clip_.w) * clip_.h);
+    if (!target) {
+        SDL_RenderSetClipRect(r_, &picture_);
+        return;
     }
-    SDL_RenderSetClipRect(r_, &clip_);
+    // Only the area is ever laid on the frame.
+    const SDL_Rect inLayer = local();
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderFillRect(r_, &inLayer);
+    PaintCounter::add(static_cast<double>(clip_.w) * clip_.h);
+    SDL_RenderSetClipRect(r_, &inLayer);
 }
 
 void MaskCompositor::beginMasks() { drawInto(mask_); }
@@ -92,7 +106,8 @@ void MaskCompositor::beginMasks() { drawInto(mask_); }
 void MaskCompositor::endMasks() {
     if (!gpu_) {
         maskPixels_.resize(static_cast<size_t>(clip_.w) * static_cast<size_t>(clip_.h));
-        SDL_RenderReadPixels(r_, &clip_, SDL_PIXELFORMAT_ARGB8888, maskPixels_.data(), clip_.w * 4);
+        const SDL_Rect inLayer = local();
+        SDL_RenderReadPixels(r_, &inLayer, SDL_PIXELFORMAT_ARGB8888, maskPixels_.data(), clip_.w * 4);
     }
     drawInto(nullptr);
 }
@@ -101,16 +116,17 @@ void MaskCompositor::beginRun() { drawInto(layer_); }
 
 void MaskCompositor::endRun(MaskInteraction interaction) {
     bool inside = interaction == MaskInteraction::VisibleInsideMask;
+    const SDL_Rect inLayer = local();
     if (gpu_) {
         SDL_SetTextureBlendMode(mask_, inside ? keepInside() : cutOutInside());
-        SDL_RenderCopy(r_, mask_, &clip_, &clip_);
+        SDL_RenderCopy(r_, mask_, &inLayer, &inLayer);
         drawInto(nullptr);
-        SDL_RenderCopy(r_, layer_, &clip_, &clip_);
+        SDL_RenderCopy(r_, layer_, &inLayer, &clip_);
         PaintCounter::add(2.0 * clip_.w * clip_.h);
         return;
     }
     layerPixels_.resize(maskPixels_.size());
-    SDL_RenderReadPixels(r_, &clip_, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), clip_.w * 4);
+    SDL_RenderReadPixels(r_, &inLayer, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), clip_.w * 4);
     for (size_t i = 0; i < layerPixels_.size(); ++i) {
         uint32_t p = layerPixels_[i];
         uint32_t a = p >> 24;
@@ -122,9 +138,9 @@ void MaskCompositor::endRun(MaskInteraction interaction) {
         uint32_t r = straight((p >> 16) & 0xFF), g = straight((p >> 8) & 0xFF), b = straight(p & 0xFF);
         layerPixels_[i] = ((a * keep / 255) << 24) | (r << 16) | (g << 8) | b;
     }
-    SDL_UpdateTexture(staging_, &clip_, layerPixels_.data(), clip_.w * 4);
+    SDL_UpdateTexture(staging_, &inLayer, layerPixels_.data(), clip_.w * 4);
     drawInto(nullptr);
-    SDL_RenderCopy(r_, staging_, &clip_, &clip_);
+    SDL_RenderCopy(r_, staging_, &inLayer, &clip_);
     PaintCounter::addRect(clip_, clip_);
 }
 

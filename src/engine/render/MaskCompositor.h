@@ -24,7 +24,7 @@ public:
     MaskCompositor& operator=(const MaskCompositor&) = delete;
 
     // Layers for a frame of this viewport, cut and laid only over area (the
-    // masked sprites' pixels); false when the renderer cannot draw into
+    // masked sprites' pixels) and no larger than it; false when the renderer cannot draw into
     // textures (masked sprites are then drawn unmasked).
     bool begin(const Viewport& port, const SDL_Rect& area);
     // The masks are drawn (normal blending) between these two.
@@ -35,20 +35,26 @@ public:
     void endRun(MaskInteraction interaction);
 
     bool cutsOnGpu() const { return gpu_; }
+    // The area of this frame's layers in picture pixels; drawing into a
+    // layer is moved by its top-left (the layers are only the area's size).
+    const SDL_Rect& area() const { return clip_; }
+
     // Frees the layers; begin() makes them again.
     void release();
 
 private:
     void drawInto(SDL_Texture* target);
+    SDL_Rect local() const { return {0, 0, clip_.w, clip_.h}; }  // the area inside the layers
 
     SDL_Renderer* r_;
     SDL_Texture* mask_ = nullptr;
     SDL_Texture* layer_ = nullptr;
     SDL_Texture* staging_ = nullptr;  // CPU path: the cut layer, uploaded
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // of the layers: the first area rounded up, or the picture
     bool gpu_ = false;
     bool failed_ = false;
-    SDL_Rect clip_{};
+    SDL_Rect clip_{};     // the area, in picture pixels
+    SDL_Rect picture_{};  // the viewport's clip, put back after a layer is laid
     std::vector<uint32_t> maskPixels_, layerPixels_;
 };
 

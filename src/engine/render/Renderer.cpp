@@ -32,7 +32,7 @@ constexpr size_t kMostCovers = 64;
 // Pieces followed while cutting the covers out of a quad; past it the quad
 // counts as showing whole.
 constexpr size_t kMostPieces = 64;
-// Sprite-mask layers (two pictures' worth) are let go after this many frames
+// Sprite-mask layers (up to two pictures' worth) are let go after this many frames
 // without masks: the iris closes now and then, not all the time.
 constexpr int kKeepMaskFrames = 120;
 // Positions this close to a pixel's centre count as off it.
@@ -200,8 +200,10 @@ void Renderer::drawWorld(Scene& scene, const Viewport& port) {
         if (anyMask) {
             batch_.flush();
             masks_.beginRun();
+            intoLayer(true);
             for (size_t k = run.begin; k < run.end; ++k) submit(quads_[k]);
             batch_.flush();
+            intoLayer(false);
             masks_.endRun(run.mask);
             ++stats_.maskRuns;
             stats_.masksOnGpu = masks_.cutsOnGpu();
@@ -424,8 +426,15 @@ void Renderer::emitTilemap(const Tilemap& t, const CameraView& view) {
     }
 }
 
+void Renderer::intoLayer(bool on) {
+    const SDL_Rect& area = masks_.area();
+    batch_.setClip(on ? area : clip_);
+    batch_.setOrigin(on ? SDL_Point{area.x, area.y} : SDL_Point{0, 0});
+}
+
 bool Renderer::drawMasks(Scene& scene, const CameraView& view) {
     masks_.beginMasks();
+    intoLayer(true);
     toMasks_ = true;
     int drawn = 0;
     for (const SpriteMask* mask : scene.list<SpriteMask>()) {
@@ -441,6 +450,7 @@ bool Renderer::drawMasks(Scene& scene, const CameraView& view) {
     }
     toMasks_ = false;
     batch_.flush();
+    intoLayer(false);
     masks_.endMasks();
     return drawn > 0;
 }

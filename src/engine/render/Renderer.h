@@ -106,6 +106,8 @@ private:
     void emitSprite(const SpriteRenderer& r, const CameraView& view);
     void emitTilemap(const Tilemap& t, const CameraView& view);
     bool drawMasks(Scene& scene, const CameraView& view);
+    // Batch drawing into (or back out of) the mask layers, which cover only the mask area.
+    void intoLayer(bool on);
     // The part of a sprite's canvas placed on local space (x0,y0)-(x1,y1)
     // under an object's matrix, cut to the local rectangle cut (tiling);
     // skipped when it lies outside the picture.

@@ -194,6 +194,8 @@ void SpriteBatch::copy(const Corner (&q)[4], SDL_Color color, bool opaque, const
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
     PaintCounter::addRect(dst, clip_);
+    dst.x -= origin_.x;
+    dst.y -= origin_.y;
     // The software renderer's plain copy is far quicker than its mirrored one.
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r_, tex, &src, &dst);
     else SDL_RenderCopyEx(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -320,6 +322,11 @@ void SpriteBatch::flush() {
     if (!vertices_.empty()) {
         // The blending of the run is taken when the call is queued.
         if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        if (origin_.x != 0 || origin_.y != 0)
+            for (SDL_Vertex& v : vertices_) {
+                v.position.x -= static_cast<float>(origin_.x);
+                v.position.y -= static_cast<float>(origin_.y);
+            }
         SDL_RenderGeometry(r_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
         if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);

@@ -25,6 +25,10 @@ public:
 
     // Where drawing lands; quads are clipped to it on the software renderer.
     void setClip(const SDL_Rect& clip) { clip_ = clip; }
+    // Where the target's top-left lies in picture pixels: quads keep picture
+    // coordinates while they go into a layer smaller than the window.
+    // Flush before changing it.
+    void setOrigin(SDL_Point origin) { origin_ = origin; }
     // A new frame: scaled copies unused for a while are let go.
     void beginFrame();
     // corners: bottom-left, bottom-right, top-right, top-left of the picture
@@ -76,6 +80,7 @@ private:
     SDL_Renderer* r_;
     bool software_ = false;
     SDL_Rect clip_{0, 0, 1 << 20, 1 << 20};
+    SDL_Point origin_{0, 0};
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;  // the gathered run is drawn without blending
     std::vector<SDL_Vertex> vertices_;
