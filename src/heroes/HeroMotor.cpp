@@ -266,12 +266,14 @@ void HeroMotor::sprint(float dt) {
     const CollisionInfo& collisions = controller->collisions;
     const bool againstWall = collisions.left || collisions.right;
     if (collisions.below && input.x != 0 && !againstWall && !state_.inWater) {
-        if (getKey(Key::LeftShift) || SprintButton::sprint) {
+        const bool held = getKey(Key::LeftShift) || SprintButton::sprint;
+        if (held) {
             if (moveSpeed < kSprintTopSpeed) moveSpeed += kSprintAcceleration * dt;
             if (moveSpeed > kSprintingAbove) sprinting = true;
         }
-        // Only the on-screen toggle keeps a sprint: shift alone is undone here.
-        if (getKeyUp(Key::LeftShift) || !SprintButton::sprint) {
+        // Held shift sprints as the toggle does (it used to be undone in the
+        // same step, so the keyboard's sprint key did nothing).
+        if (getKeyUp(Key::LeftShift) || !held) {
             moveSpeed = kRunSpeed;
             sprinting = false;
         }

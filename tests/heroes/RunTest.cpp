@@ -36,7 +36,7 @@ struct SprintCase {
 
 class Sprint : public ProfiledRun, public ::testing::WithParamInterface<SprintCase> {};
 
-TEST_P(Sprint, OnlyTheOnScreenToggleSprints) {
+TEST_P(Sprint, ShiftOrTheOnScreenToggleSprints) {
     Ground(-20, 20);
     test::ProfiledHero* hero = Hero(*GetParam().profile);
     SprintButton::sprint = GetParam().toggle;
@@ -51,12 +51,24 @@ TEST_P(Sprint, OnlyTheOnScreenToggleSprints) {
 INSTANTIATE_TEST_SUITE_P(
     Heroes, Sprint,
     ::testing::Values(SprintCase{"Toggle", &heroProfiles::kLopkin, false, true, 7, true},
-                      SprintCase{"ShiftAlone", &heroProfiles::kLopkin, true, false, 2.5f, false},
+                      SprintCase{"ShiftAlone", &heroProfiles::kLopkin, true, false, 7, true},
                       SprintCase{"ShiftAndToggle", &heroProfiles::kLopkin, true, true, 7, true},
                       SprintCase{"Neither", &heroProfiles::kLopkin, false, false, 2.5f, false},
                       SprintCase{"DuckToggle", &heroProfiles::kQuadle, false, true, 7, true},
                       SprintCase{"DevilNeverSprints", &heroProfiles::kWhirlan, true, true, 2.5f, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Running, LettingGoOfShiftEndsTheSprint) {
+    Ground(-20, 20);
+    Rabbit();
+    Press(Key::Right);
+    Press(Key::LeftShift);
+    Steps(90);
+    ASSERT_NEAR(Lopkin::state.velocity.x, 7, 0.05f);
+    Release(Key::LeftShift);
+    Steps(60);  // the run's speed change is smoothed
+    EXPECT_NEAR(Lopkin::state.velocity.x, 2.5f, 0.05f);
+}
 
 TEST_F(Running, SprintRampsPastFiveAndSurvivesAJump) {
     Ground(-20, 20);
