@@ -1,10 +1,10 @@
 #include "level/KeyDemo.h"
 
 #include "core/ObjectSwitches.h"
+#include "core/ScreenEdges.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 
 void KeyDemo::Fields(eng::FieldList<KeyDemo>& f) {
@@ -44,7 +44,7 @@ void KeyDemo::Update() {
         startSequence("BigKey", BigKey());
         enableBigKey = true;
     }
-    keepWallsAtScreenEdges();
+    core::keepAtScreenEdges(leftCol.get(), rightCol.get());
 }
 
 eng::Sequence KeyDemo::Key() {
@@ -69,21 +69,6 @@ eng::Sequence KeyDemo::BigKey() {
     core::setShown(bossKey.get(), true);
     if (bigKey) eng::destroy(bigKey.get(), kBurstTime);
     core::setShown(canvas.get(), true);
-}
-
-void KeyDemo::keepWallsAtScreenEdges() {
-    const eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
-    // Each wall at its own edge of the picture, wherever the camera looks.
-    const eng::Bounds view = cam->view().worldRect();
-    if (leftCol) {
-        eng::Transform& t = leftCol->transform();
-        t.setPosition({view.min.x, t.position().y, 0});
-    }
-    if (rightCol) {
-        eng::Transform& t = rightCol->transform();
-        t.setPosition({view.max.x, t.position().y, 0});
-    }
 }
 
 void KeyDemo::play(const eng::AudioClip& clip) {

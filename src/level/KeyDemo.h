@@ -37,6 +37,5 @@ private:
     eng::Sequence Begin();
     eng::Sequence Key();
     eng::Sequence BigKey();
-    void keepWallsAtScreenEdges();
     void play(const eng::AudioClip& clip);
 };
