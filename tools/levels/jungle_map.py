@@ -10,6 +10,8 @@ change the level's script and run it again (it overwrites the map).
 import json
 import os
 
+from tiledmap import Ref, object_properties
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 STAGE = os.path.join(ROOT, "assets", "levels", "stage2")
 PX = 100  # pixels per cell in Tiled
@@ -177,28 +179,12 @@ class Level:
     def _ty(self, y):
         return round((self.H - y) * PX, 2)
 
-    @staticmethod
-    def _props(props):
-        out = []
-        for k, v in props.items():
-            if isinstance(v, bool):
-                out.append({"name": k, "type": "bool", "value": v})
-            elif isinstance(v, int):
-                out.append({"name": k, "type": "int", "value": v})
-            elif isinstance(v, float):
-                out.append({"name": k, "type": "float", "value": v})
-            elif isinstance(v, Ref):
-                out.append({"name": k, "type": "object", "value": v.id})
-            else:
-                out.append({"name": k, "type": "string", "value": str(v)})
-        return out
-
     def point(self, kind, x, y, name="", layer=None, **props):
         """A template instance (kind) or, with kind "", a marker."""
         o = {"point": True, "x": round(x * PX, 2), "y": self._ty(y), "width": 0, "height": 0, "type": kind,
              "name": name, "id": self._take(), "rotation": 0, "visible": props.pop("visible", True)}
         if props:
-            o["properties"] = self._props(props)
+            o["properties"] = object_properties(props)
         (self.objects if layer is None else layer).append(o)
         return Ref(o["id"])
 
@@ -302,9 +288,3 @@ class Level:
             f.write("\n")
         return path
 
-
-class Ref:
-    """An object of the map, for object properties that name it."""
-
-    def __init__(self, oid):
-        self.id = oid

@@ -69,27 +69,11 @@ class Map:
         self.groups[group].append(obj)
         return obj["id"]
 
-    @staticmethod
-    def _props(props):
-        out = []
-        for name, value in (props or {}).items():
-            if isinstance(value, Ref):
-                out.append({"name": name, "type": "object", "value": value.id})
-            elif isinstance(value, bool):
-                out.append({"name": name, "type": "bool", "value": value})
-            elif isinstance(value, int):
-                out.append({"name": name, "type": "int", "value": value})
-            elif isinstance(value, float):
-                out.append({"name": name, "type": "float", "value": value})
-            else:
-                out.append({"name": name, "type": "string", "value": str(value)})
-        return out
-
     def point(self, type_, x, y, name="", props=None, group="Objects", visible=True):
         """A template instance (or a marker when type_ is "") at world (x, y)."""
         obj = {"point": True, "x": round(x * PX, 2), "y": round((self.h - y) * PX, 2), "width": 0, "height": 0,
                "type": type_, "name": name, "visible": visible}
-        p = self._props(props)
+        p = object_properties(props)
         if p:
             obj["properties"] = p
         return Ref(self._add(group, obj))
@@ -98,7 +82,7 @@ class Map:
         """An area (Border, Water, ...) over world x0..x1, y0..y1."""
         obj = {"x": round(x0 * PX, 2), "y": round((self.h - y1) * PX, 2), "width": round((x1 - x0) * PX, 2),
                "height": round((y1 - y0) * PX, 2), "type": type_, "name": name}
-        p = self._props(props)
+        p = object_properties(props)
         if p:
             obj["properties"] = p
         return Ref(self._add("Objects", obj))
@@ -110,7 +94,7 @@ class Map:
         gid = self.ts.gid(name) | (0x80000000 if flip else 0)
         obj = {"gid": gid, "x": round(x * PX - w / 2, 2), "y": round((self.h - y) * PX, 2), "width": w,
                "height": h, "type": type_, "name": obj_name}
-        p = self._props(props)
+        p = object_properties(props)
         if p:
             obj["properties"] = p
         return Ref(self._add(group, obj))
@@ -158,7 +142,25 @@ class Map:
 
 
 class Ref:
-    """An object of the map, for object properties."""
+    """An object of the map, for object properties; where it stands when the
+    builder knows it."""
 
-    def __init__(self, id_):
-        self.id = id_
+    def __init__(self, id_, x=None, y=None):
+        self.id, self.x, self.y = id_, x, y
+
+
+def object_properties(props):
+    """Tiled's custom properties for a dict of values (a Ref names an object)."""
+    out = []
+    for name, value in (props or {}).items():
+        if isinstance(value, Ref):
+            out.append({"name": name, "type": "object", "value": value.id})
+        elif isinstance(value, bool):
+            out.append({"name": name, "type": "bool", "value": value})
+        elif isinstance(value, int):
+            out.append({"name": name, "type": "int", "value": value})
+        elif isinstance(value, float):
+            out.append({"name": name, "type": "float", "value": value})
+        else:
+            out.append({"name": name, "type": "string", "value": str(value)})
+    return out

@@ -10,6 +10,8 @@ change the level's script and run it again (it overwrites the map).
 import json
 import os
 
+from tiledmap import Ref, object_properties
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 STAGE = os.path.join(ROOT, "assets", "levels", "stage3")
 PX = 100  # pixels per cell in Tiled
@@ -217,28 +219,12 @@ class Level:
         self.next_id += 1
         return i
 
-    @staticmethod
-    def _props(props):
-        out = []
-        for k, v in props.items():
-            if isinstance(v, Ref):
-                out.append({"name": k, "type": "object", "value": v.id})
-            elif isinstance(v, bool):
-                out.append({"name": k, "type": "bool", "value": v})
-            elif isinstance(v, int):
-                out.append({"name": k, "type": "int", "value": v})
-            elif isinstance(v, float):
-                out.append({"name": k, "type": "float", "value": v})
-            else:
-                out.append({"name": k, "type": "string", "value": str(v)})
-        return out
-
     def point(self, x, y, type="", name="", visible=True, layer=None, **props):
         """A point object: a template instance (`type`) or a marker (no type)."""
         o = {"point": True, "x": round(x * PX, 2), "y": round((self.H - y) * PX, 2), "width": 0, "height": 0,
              "type": type, "name": name, "id": self._id(), "rotation": 0, "visible": visible}
         if props:
-            o["properties"] = self._props(props)
+            o["properties"] = object_properties(props)
         (layer if layer is not None else self.objects).append(o)
         return Ref(o["id"], x, y)
 
@@ -247,7 +233,7 @@ class Level:
         o = {"x": x0 * PX, "y": (self.H - y1) * PX, "width": (x1 - x0) * PX, "height": (y1 - y0) * PX, "type": type,
              "name": name, "rotation": 0, "id": self._id(), "visible": True}
         if props:
-            o["properties"] = self._props(props)
+            o["properties"] = object_properties(props)
         self.objects.append(o)
         return Ref(o["id"], (x0 + x1) / 2, (y0 + y1) / 2)
 
@@ -262,7 +248,7 @@ class Level:
         o = {"gid": gid, "x": round(x * PX - w / 2, 2), "y": round((self.H - bottom) * PX, 2), "width": w, "height": h,
              "type": type, "id": self._id(), "name": "", "rotation": 0, "visible": True}
         if props:
-            o["properties"] = self._props(props)
+            o["properties"] = object_properties(props)
         {"props": self.props, "front": self.front, "objects": self.objects}[layer].append(o)
         return Ref(o["id"], x, bottom + h / PX / 2)
 
@@ -310,9 +296,3 @@ class Level:
             f.write("\n")
         return path
 
-
-class Ref:
-    """An object placed in the map: its Tiled id and where it stands."""
-
-    def __init__(self, id, x, y):
-        self.id, self.x, self.y = id, x, y
