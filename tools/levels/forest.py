@@ -113,13 +113,6 @@ class Forest(Map):
             self.tile(x, top - 1, name)
 
     # --- pickups and furniture -------------------------------------------------------
-    def carrots(self, x0, y, count, step=1.0, rise=0.0):
-        for i in range(count):
-            self.prop("carrot", x0 + i * step, y + i * rise, group="Objects")
-
-    def heart(self, x, y):
-        self.prop("heart", x, y, group="Objects")
-
     def kit(self, x, y, theme="level4", music=None):
         """The level kit with the hero starting on the ground at (x, y). With
         `music` (a map object with an AudioSource) the level's music is that
@@ -139,10 +132,6 @@ class Forest(Map):
             props["LevelScaffold/SoundManager/SoundManager.themeSource"] = music
         return self.point("LevelKit", x, y + 0.6, props=props)
 
-    def border(self, y=-0.5):
-        """A solid border under the whole map, its top at y: a hero falling
-        into any pit dies."""
-        self.area("Border", 0, y - 1, self.w, y)
 
 
     # --- the stage's enemies ---------------------------------------------------------

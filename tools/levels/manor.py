@@ -140,13 +140,6 @@ class Manor(Map):
                 self.tile(x, y, name, "Back")
 
     # --- pickups and furniture -------------------------------------------------------
-    def carrots(self, x0, y, count, step=1.0, rise=0.0):
-        for i in range(count):
-            self.prop("carrot", x0 + i * step, y + i * rise, group="Objects")
-
-    def heart(self, x, y):
-        self.prop("heart", x, y, group="Objects")
-
     def kit(self, x, y, theme="level5", camera=None, size=None):
         """The level kit with the hero starting on the floor at (x, y).
         `camera` (x0, y0, x1, y1) are the camera's bounds, the map by default;
@@ -168,7 +161,3 @@ class Manor(Map):
             props["Main Camera/Camera.orthographicSize"] = float(size)
         return self.point("LevelKit", x, y + 0.6, props=props)
 
-    def border(self, y=-0.5):
-        """A solid border under the whole map, its top at y: a hero falling
-        into any pit dies."""
-        self.area("Border", 0, y - 1, self.w, y)

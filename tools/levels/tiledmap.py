@@ -100,6 +100,18 @@ class Map:
         return Ref(self._add(group, obj))
 
     # --- output ----------------------------------------------------------------
+    def carrots(self, x0, y, count, step=1.0, rise=0.0):
+        for i in range(count):
+            self.prop("carrot", x0 + i * step, y + i * rise, group="Objects")
+
+    def heart(self, x, y):
+        self.prop("heart", x, y, group="Objects")
+
+    def border(self, y=-0.5):
+        """A solid border under the whole map, its top at y: a hero falling
+        into any pit dies."""
+        self.area("Border", 0, y - 1, self.w, y)
+
     def save(self, path):
         layer_id = 0
 
